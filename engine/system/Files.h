@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+using Bytes = std::vector<std::uint8_t>;
+}
+
+/// Whole-file access. A relative path is looked for under each search path in turn; an absolute one is taken as it
+/// is. Nothing here needs a window or logs: the caller knows whether a missing file is an error.
+namespace engine::files {
+
+/// Folders, each ending with a slash, the first searched first.
+std::vector<std::string> getSearchPaths();
+void setSearchPaths(std::vector<std::string> paths);
+
+/// The folder for saves and settings, ending with a slash.
+std::string getWritablePath();
+void setWritablePath(std::string path);
+
+/// The full path of an existing file, or nothing.
+std::optional<std::string> resolve(const std::string& path);
+
+bool exists(const std::string& path);
+std::optional<std::uint64_t> size(const std::string& path);
+std::optional<Bytes> read(const std::string& path);
+
+/// Replaces the file's content. True only when the bytes have been flushed to the disk.
+bool write(const std::string& path, std::span<const std::uint8_t> bytes);
+
+/// Replaces `to` if it exists. True only when the file has moved.
+bool rename(const std::string& from, const std::string& to);
+
+bool remove(const std::string& path);
+
+} // namespace engine::files

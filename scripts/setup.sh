@@ -1,0 +1,31 @@
+# Shared by ./run and ./run-tests, which source it from the project's root.
+
+# Installs whichever packages of packages.txt are missing.
+install_packages() {
+    local wanted missing=() package as_root=()
+    mapfile -t wanted < <(grep -Ev '^\s*(#|$)' packages.txt)
+
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "Not a Debian system: make sure that the equivalents of these packages are installed." >&2
+        echo "  ${wanted[*]}" >&2
+        return
+    fi
+
+    for package in "${wanted[@]}"; do
+        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [cmake --build options]: configures the preset if need be and builds it.
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    cmake --build --preset "$preset" "$@"
+}

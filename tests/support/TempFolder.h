@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A fresh folder that is removed, with everything in it, when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    /// Absolute, ending with a slash.
+    const std::string& Path() const { return _path; }
+
+    /// Writes a file, making the folders of `name` as needed, and returns its full path.
+    std::string Write(const std::string& name, std::string_view content) const;
+
+private:
+    std::string _path;
+};
