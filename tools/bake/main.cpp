@@ -1,0 +1,57 @@
+#include "tools/bake/Svg.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+using namespace bake;
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+/// One sub-command. The build runs each as a step of its own.
+struct Job {
+    std::string_view name;
+    std::vector<std::string_view> parameters;
+    void (*run)(const Arguments&);
+};
+
+const Job JOBS[] = {
+    {"icon", {"SVG", "PNG"}, [](const Arguments& a) { RenderSvgFile(a[0]).SavePng(a[1]); }},
+};
+
+constexpr int EXIT_USAGE = 2;
+
+int PrintUsage() {
+    fmt::print(stderr, "Bakes one part of the game's data.\n");
+    for (const Job& job : JOBS) {
+        fmt::print(stderr, "  brox_bake {}", job.name);
+        for (std::string_view parameter : job.parameters)
+            fmt::print(stderr, " {}", parameter);
+        fmt::print(stderr, "\n");
+    }
+    return EXIT_USAGE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return PrintUsage();
+    const Arguments arguments(argv + 2, argv + argc);
+    const Job* job = std::ranges::find(JOBS, argv[1], &Job::name);
+    if (job == std::end(JOBS) || arguments.size() != job->parameters.size())
+        return PrintUsage();
+
+    try {
+        job->run(arguments);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
