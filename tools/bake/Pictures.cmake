@@ -6,3 +6,22 @@ brox_bake("the application icon"
     JOB icon "${art}/icon.svg" "${BROX_DATA_DIR}/icon.png"
     INPUTS "${art}/icon.svg"
     OUTPUTS icon.png)
+
+file(GLOB drawings CONFIGURE_DEPENDS "${art}/drawings/*.svg")
+set(backdrop "${art}/pictures.txt" "${art}/drawings/backdrop.svg" "${art}/drawings/icons.svg")
+
+brox_bake("the background"
+    JOB picture "${art}" background bg "${BROX_DATA_DIR}"
+    INPUTS ${backdrop}
+    OUTPUTS hd/bg.png sd/bg.png)
+
+brox_bake("the blank picture"
+    JOB picture "${art}" blank blank "${BROX_DATA_DIR}"
+    INPUTS ${backdrop}
+    OUTPUTS hd/blank.png sd/blank.png)
+
+list(FILTER drawings EXCLUDE REGEX "/(backdrop|title)\\.svg$")
+brox_bake("the sprite sheet"
+    JOB sheet "${art}" "${BROX_DATA_DIR}"
+    INPUTS "${art}/pictures.txt" ${drawings}
+    OUTPUTS hd/1.png hd/1.plist sd/1.png sd/1.plist)

@@ -1,3 +1,4 @@
+#include "tools/bake/PictureJobs.h"
 #include "tools/bake/Svg.h"
 
 #include <fmt/core.h>
@@ -22,6 +23,8 @@ struct Job {
 
 const Job JOBS[] = {
     {"icon", {"SVG", "PNG"}, [](const Arguments& a) { RenderSvgFile(a[0]).SavePng(a[1]); }},
+    {"picture", {"ART", "DRAWING", "NAME", "DATA"}, [](const Arguments& a) { BakePicture(a[0], a[1], a[2], a[3]); }},
+    {"sheet", {"ART", "DATA"}, [](const Arguments& a) { BakeSheet(a[0], a[1]); }},
 };
 
 constexpr int EXIT_USAGE = 2;

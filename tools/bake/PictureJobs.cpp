@@ -1,0 +1,82 @@
+#include "tools/bake/PictureJobs.h"
+
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Parallel.h"
+#include "tools/bake/PictureList.h"
+#include "tools/bake/Sheet.h"
+#include "tools/bake/Sparkles.h"
+
+namespace bake {
+namespace {
+
+constexpr int HD_SHEET_SIDE = 4096;
+constexpr int SPARKLE_FRAMES = 36;
+
+/// Frames numbered by twos play at 30 a second.
+constexpr int SPARKLE_NUMBER_STEP = 2;
+
+/// The sources of the art folder.
+struct Art {
+    explicit Art(const std::string& folder)
+        : drawings_folder(folder + "/drawings"), drawings(drawings_folder), list(folder + "/pictures.txt") {}
+
+    std::string drawings_folder;
+    Drawings drawings;
+    PictureList list;
+};
+
+Bitmap Render(const Picture& picture, const Art& art) {
+    Bitmap bitmap = picture.Render(art.drawings);
+    if (bitmap.Width() % 2 != 0 || bitmap.Height() % 2 != 0)
+        throw BakeError(picture.origin, "{} is {}×{}, which cannot be halved exactly", picture.name, bitmap.Width(),
+                        bitmap.Height());
+    if (bitmap.InkBounds().IsEmpty())
+        throw BakeError(picture.origin, "{} is blank", picture.name);
+    return bitmap;
+}
+
+void SaveAlone(const Picture& picture, const Art& art, const std::string& data) {
+    const Bitmap bitmap = Render(picture, art);
+    bitmap.SavePng(fmt::format("{}/hd/{}.png", data, picture.name));
+    bitmap.Halved().SavePng(fmt::format("{}/sd/{}.png", data, picture.name));
+}
+
+void AddSparkles(std::vector<Picture>& pictures, const Art& art) {
+    for (int i = 0; i < SPARKLE_FRAMES; ++i)
+        pictures.push_back(art.list.Make(fmt::format("eol_anim.{:04}", i * SPARKLE_NUMBER_STEP), "sparkles",
+                                         {{"sparks", Sparks(static_cast<double>(i) / SPARKLE_FRAMES)}},
+                                         art.drawings_folder));
+}
+
+void SaveSheets(const std::vector<Picture>& pictures, const Art& art, const std::string& data) {
+    std::vector<Frame> frames(pictures.size());
+    ParallelFor(pictures.size(), [&](size_t i) {
+        const auto cut = pictures[i].trimmed ? Frame::Trimmed : Frame::Whole;
+        frames[i] = cut(Render(pictures[i], art), pictures[i].origin);
+    });
+
+    Sheet hd, sd;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        sd.Add(pictures[i].name + ".png", frames[i].Halved());
+        hd.Add(pictures[i].name + ".png", std::move(frames[i]));
+    }
+    sd.Save(data + "/sd/1", HD_SHEET_SIDE / 2);
+    hd.Save(data + "/hd/1", HD_SHEET_SIDE);
+}
+
+} // namespace
+
+void BakePicture(const std::string& artFolder, const std::string& drawing, const std::string& name,
+                 const std::string& data) {
+    const Art art(artFolder);
+    SaveAlone(art.list.Make(name, drawing, {}, art.drawings_folder), art, data);
+}
+
+void BakeSheet(const std::string& artFolder, const std::string& data) {
+    const Art art(artFolder);
+    std::vector<Picture> pictures = art.list.Pictures();
+    AddSparkles(pictures, art);
+    SaveSheets(pictures, art, data);
+}
+
+} // namespace bake
