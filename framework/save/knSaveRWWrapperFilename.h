@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/save/knFileFormat.h"
+#include "framework/save/knSaveRWWrapper.h"
+
+/// A transport over three rotating files in the writable folder. A save is written whole beside the current file
+/// before anything is moved, so wherever it is cut short, the old save or the new one is there to be loaded.
+class knSaveRWWrapperFilename : public knSaveRWWrapper {
+public:
+    /// In the order in which a load tries them.
+    enum class EFileName { Current = 0, New = 1, Previous = 2, NoneLeft = 3 };
+
+    /// A null base name stands for the game's short code.
+    knSaveRWWrapperFilename(const char* baseName, knFileFormat format);
+
+    void Init() override;
+
+    /// True only when the next load will read this block.
+    bool Save(const engine::Bytes& block) override;
+    bool Load(engine::Bytes& block) override;
+    bool CanTryAgain() override;
+
+    void TEST_DeleteAll();
+
+    virtual std::string _ComputeFileName(EFileName file) const;
+    static const char* _Enum2String(EFileName file);
+
+protected:
+    /// The only two ways in which a save changes the disk, so that a test can fail or interrupt each of them.
+    virtual bool _Write(EFileName file, const engine::Bytes& block);
+    virtual bool _Move(EFileName from, EFileName to);
+
+private:
+    bool _Exists(EFileName file) const;
+    void _NextCurrent();
+
+    std::string _base_name;
+    knFileFormat _format;
+    EFileName _current = EFileName::Current;
+    bool _may_try_again = false;
+    bool _may_load = true;
+};
