@@ -3,6 +3,7 @@
 #include "game/model/LevelState.h"
 #include "game/model/SolveStep.h"
 
+#include <functional>
 #include <vector>
 
 class Level;
@@ -51,7 +52,7 @@ private:
     Steps _SolveRCOnlyEmptyToSet() const;
     Steps _SolveRCFilledInAnyCase() const;
     Steps _SolveRCEmptyInAnyCase() const;
-    Steps _RunOnAllRCs(Steps (*rule)(const SolverRow&)) const;
+    Steps _RunOnAllRCs(const std::function<Steps(const SolverRow&)>& rule) const;
 
     const Level* _level = nullptr;
     LevelState _state;
