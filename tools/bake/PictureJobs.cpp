@@ -1,6 +1,7 @@
 #include "tools/bake/PictureJobs.h"
 
 #include "tools/bake/BakeError.h"
+#include "tools/bake/Lettering.h"
 #include "tools/bake/Parallel.h"
 #include "tools/bake/PictureList.h"
 #include "tools/bake/Sheet.h"
@@ -48,6 +49,15 @@ void AddSparkles(std::vector<Picture>& pictures, const Art& art) {
                                          art.drawings_folder));
 }
 
+void AddBannerLetters(std::vector<Picture>& pictures, const Art& art, const LocTable& table, const std::string& faces) {
+    for (const Language& language : LANGUAGES) {
+        int number = 0;
+        for (const Values& letter : Lettering(table, faces, language.code).BannerLetters())
+            pictures.push_back(art.list.Make(fmt::format("level_completed_text_{}{:02}", language.code, ++number),
+                                             "banner-letter", letter, table.Path()));
+    }
+}
+
 void SaveSheets(const std::vector<Picture>& pictures, const Art& art, const std::string& data) {
     std::vector<Frame> frames(pictures.size());
     ParallelFor(pictures.size(), [&](size_t i) {
@@ -72,10 +82,23 @@ void BakePicture(const std::string& artFolder, const std::string& drawing, const
     SaveAlone(art.list.Make(name, drawing, {}, art.drawings_folder), art, data);
 }
 
-void BakeSheet(const std::string& artFolder, const std::string& data) {
+void BakeTitles(const std::string& artFolder, const std::string& texts, const std::string& faces,
+                const std::string& data) {
+    const Art art(artFolder);
+    const LocTable table(texts);
+    ParallelFor(std::size(LANGUAGES), [&](size_t i) {
+        const std::string_view code = LANGUAGES[i].code;
+        const Values tagline = Lettering(table, faces, code).Tagline();
+        SaveAlone(art.list.Make(fmt::format("title_{}", code), "title", tagline, art.drawings_folder), art, data);
+    });
+}
+
+void BakeSheet(const std::string& artFolder, const std::string& texts, const std::string& faces,
+               const std::string& data) {
     const Art art(artFolder);
     std::vector<Picture> pictures = art.list.Pictures();
     AddSparkles(pictures, art);
+    AddBannerLetters(pictures, art, LocTable(texts), faces);
     SaveSheets(pictures, art, data);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/bake/Drawings.h"
+#include "tools/bake/LocTable.h"
+
+namespace bake {
+
+/// Sets the texts that are part of a picture, in one language. What it gives are the values `$outline` (path data) and
+/// `$place` (a transform) of the drawing that shows them.
+class Lettering {
+public:
+    Lettering(const LocTable& table, std::string faceList, std::string_view language)
+        : _table(table), _face_list(std::move(faceList)), _language(language) {}
+
+    /// The line under the logo.
+    Values Tagline() const;
+
+    /// The end-of-level banner's text, letter by letter.
+    std::vector<Values> BannerLetters() const;
+
+private:
+    struct Slot;
+
+    std::vector<Values> _Set(const Slot& slot) const;
+
+    const LocTable& _table;
+    std::string _face_list;
+    std::string _language;
+};
+
+} // namespace bake
