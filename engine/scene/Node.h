@@ -166,6 +166,7 @@ private:
     friend class EventDispatcher;
 
     void insertChild(Node* child);
+    void leave();
     void cleanUp();
     void stepActions(float dt);
     void updateRegistrations();
@@ -195,6 +196,7 @@ private:
     bool _visible = true;
 
     bool _running = false;
+    bool _leaving = false;
     bool _touch_enabled = false;
     bool _wants_frames = false;
     SafeList<Ref<Action>> _actions;

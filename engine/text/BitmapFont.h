@@ -32,7 +32,8 @@ public:
     float getKerning(char32_t first, char32_t second) const;
 
 private:
-    bool parseLine(std::string_view line, const std::string& folder, std::vector<std::string>& pageFiles);
+    /// Reads the description and lists the page files; false when it is not a whole font.
+    bool parse(std::string_view text, std::vector<std::string>& pageFiles);
 
     float _line_height = 0;
     std::vector<Ref<Texture>> _pages;
