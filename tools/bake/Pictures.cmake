@@ -20,8 +20,18 @@ brox_bake("the blank picture"
     INPUTS ${backdrop}
     OUTPUTS hd/blank.png sd/blank.png)
 
+set(lettering "${assets}/loc/loc.csv" "${assets}/fonts/faces.csv")
+set(titles "")
+foreach(code IN ITEMS en fr it de es pt ru ja zh ko nl tr no da pl th)
+    list(APPEND titles hd/title_${code}.png sd/title_${code}.png)
+endforeach()
+brox_bake("the titles"
+    JOB titles "${art}" ${lettering} "${BROX_DATA_DIR}"
+    INPUTS ${backdrop} "${art}/drawings/title.svg" ${lettering}
+    OUTPUTS ${titles})
+
 list(FILTER drawings EXCLUDE REGEX "/(backdrop|title)\\.svg$")
 brox_bake("the sprite sheet"
-    JOB sheet "${art}" "${BROX_DATA_DIR}"
-    INPUTS "${art}/pictures.txt" ${drawings}
+    JOB sheet "${art}" ${lettering} "${BROX_DATA_DIR}"
+    INPUTS "${art}/pictures.txt" ${drawings} ${lettering}
     OUTPUTS hd/1.png hd/1.plist sd/1.png sd/1.plist)

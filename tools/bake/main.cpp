@@ -24,7 +24,8 @@ struct Job {
 const Job JOBS[] = {
     {"icon", {"SVG", "PNG"}, [](const Arguments& a) { RenderSvgFile(a[0]).SavePng(a[1]); }},
     {"picture", {"ART", "DRAWING", "NAME", "DATA"}, [](const Arguments& a) { BakePicture(a[0], a[1], a[2], a[3]); }},
-    {"sheet", {"ART", "DATA"}, [](const Arguments& a) { BakeSheet(a[0], a[1]); }},
+    {"titles", {"ART", "TEXTS", "FACES", "DATA"}, [](const Arguments& a) { BakeTitles(a[0], a[1], a[2], a[3]); }},
+    {"sheet", {"ART", "TEXTS", "FACES", "DATA"}, [](const Arguments& a) { BakeSheet(a[0], a[1], a[2], a[3]); }},
 };
 
 constexpr int EXIT_USAGE = 2;
