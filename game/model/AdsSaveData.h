@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/save/knSerializable.h"
+
+/// The ads seen on one day.
+struct AdsSaveData : knSerializable {
+    AdsSaveData();
+
+    void Reset() { *this = {}; }
+
+    /// The local day of the year that the counters belong to, 0 for 1 January.
+    int current_day = 0;
+    int interstitial_ads_viewed_today = 0;
+    int rewarded_ads_viewed_today = 0;
+};

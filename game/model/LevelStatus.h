@@ -1,0 +1,4 @@
+#pragma once
+
+/// Where the player stands with one level. A completed level that is being played again is both.
+enum class LevelStatus { New = 3, Completed = 4, InProgress = 5, CompletedAndInProgress = 6 };

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "framework/save/knContainerSerializable.h"
+#include "framework/save/knEncryptedInt.h"
+#include "framework/save/knSerializable.h"
+#include "game/model/AdsSaveData.h"
+#include "game/model/ConfigData.h"
+#include "game/model/LevelSave.h"
+#include "game/model/PackSave.h"
+#include "game/model/RateUsData.h"
+#include "game/model/ZoomPopupData.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+
+class knSaveRWWrapper;
+class knSaveRWWrapperFilename;
+class Pack;
+
+/// All of the player's settings and progress; docs/formats.md lists the keys. The screens change `Main` in place and
+/// call `SaveGame` when it matters.
+///
+/// The records that are members keep their address for good. A `PackSave*` or `LevelSave*` is for use within the frame:
+/// a cloud copy may replace both lists at any time, and old daily packs are forgotten as new ones are played.
+class SaveData : public knSerializable {
+public:
+    /// In place of a grid size: all sizes together.
+    static constexpr int ALL_SIZES = -1;
+
+    static inline SaveData* Main = nullptr;
+
+    SaveData();
+    ~SaveData() override;
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
+
+    void SetAsMain();
+
+    // Files
+
+    /// The three rotating files in which the game keeps its save.
+    static knSaveRWWrapperFilename CreateFileTransport();
+
+    /// Writes the files, then offers the same bytes to the cloud. Refused until a load has been tried, so that the
+    /// defaults can never take the place of a save that has not been read yet.
+    bool SaveGame() const;
+
+    /// On false everything is back at its default.
+    bool LoadGame(knSaveRWWrapper& transport);
+    /// Falls back on a save of the game's earlier edition.
+    bool LoadGameOrLegacy(knSaveRWWrapper& transport, knSaveRWWrapper& legacyTransport);
+
+    void _Reset();
+
+    // Settings and play time
+
+    /// Also tells the ads. The caller saves.
+    void ToggleSound();
+
+    void AddPlayTime(float seconds);
+
+    // Progress
+
+    /// Makes the record when there is none. Null, after a report, for a null pack.
+    PackSave* GetPackSave(const Pack* pack);
+    bool HasPackSave(const Pack* pack) const;
+
+    /// Makes an empty record when there is none. Null, after a report, for a null pack.
+    LevelSave* GetLevelSave(const Pack* pack, int level);
+    LevelSave* GetLevelSave(const Pack* pack, int subPack, int position);
+    bool HasLevelSave(const Pack* pack, int level) const;
+    bool HasLevelSave(const Pack* pack, int subPack, int position) const;
+    bool HasLevelSave(std::string_view packId, int subPack, int position) const;
+    void RemoveLevelSave(const Pack* pack, int level);
+
+    /// A level is counted only the first time.
+    void AddCompletedLevel(const Pack* pack, int level);
+    /// Daily packs are not remembered.
+    void SetLatestLevelPlayed(const Pack* pack, int level);
+
+    /// In the daily or in the classic packs, of one grid width or of `ALL_SIZES`.
+    int GetNbCompletedLevels(bool daily, int size) const;
+    /// Of both kinds and all sizes.
+    int GetNbCompletedLevels() const;
+    bool CompletedAtLeastOneLevel() const;
+    int GetNbClassicPacksCompleted() const;
+
+    /// No pack or level is locked, so both always answer the first.
+    int GetFirstPackOrderNotCompleted() const { return 0; }
+    int GetFirstLevelNotCompleted(std::string_view /*packId*/) const { return 0; }
+
+    // The saved members. `_Reset` gives them their defaults.
+
+    bool sound;
+    /// A `knLanguage` number.
+    int language;
+    /// Automatic completion: a row or column is complete as soon as it has its mercury.
+    bool rc_correct_with_mercury_only;
+    bool high_contrast;
+    bool left_handed;
+
+    knContainerSerializable<std::list<LevelSave>> level_saves;
+    knContainerSerializable<std::list<PackSave>> pack_saves;
+    /// Completed levels by grid width.
+    std::map<int, int> completed_classic;
+    std::map<int, int> completed_daily;
+    /// The classic level played last; empty and `LevelSave::NO_LEVEL` before the first.
+    std::string latest_level_pack_id;
+    int latest_level_level_id;
+    /// A level of a hard sub-pack has been completed.
+    bool played_hard;
+
+    /// Seconds, on every screen.
+    float play_time;
+    int nb_runs;
+    /// The game has run as an instant app at least once.
+    bool google_play_instant;
+    /// Hints are unlimited: only the developer page touches this counter.
+    knEncryptedInt hints;
+
+    RateUsData rate_us;
+    ZoomPopupData zoom;
+    AdsSaveData ads;
+    ConfigData config;
+
+private:
+    PackSave* _GetExistingPackSave(std::string_view packId);
+    const LevelSave* _GetExistingLevelSave(std::string_view packId, int level) const;
+    void _ForgetOldestDailyPackIfTooMany();
+
+    void _CheckCoherency();
+    void _CheckPacksCoherency();
+    void _CheckLevelsCoherency();
+
+    bool _loaded = false;
+    double _exact_play_time = 0;
+};
