@@ -1,5 +1,10 @@
+#include "tools/bake/Files.h"
+#include "tools/bake/Fonts.h"
+#include "tools/bake/Knz.h"
 #include "tools/bake/PictureJobs.h"
 #include "tools/bake/Svg.h"
+#include "tools/bake/Synthesiser.h"
+#include "tools/bake/Texts.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +27,17 @@ struct Job {
 };
 
 const Job JOBS[] = {
+    {"texts", {"TABLE", "FACES", "EXTRACTS", "DATA"}, [](const Arguments& a) { BakeTexts(a[0], a[1], a[2], a[3]); }},
+    {"font",
+     {"NAME", "FACES", "CHARACTERS", "ICONS", "DATA"},
+     [](const Arguments& a) { BakeTextFont(a[0], a[1], a[2], a[3], a[4]); }},
+    {"digits",
+     {"NAME", "SIZE", "FACES", "DATA"},
+     [](const Arguments& a) { BakeNumberFont(a[0], std::stoi(a[1]), a[2], a[3]); }},
+    {"sound", {"INSTRUMENTS", "RECIPE", "OGG"}, [](const Arguments& a) { BakeSound(a[0], a[1], a[2]); }},
+    {"knz", {"FILE", "KNZ"}, [](const Arguments& a) { BakeKnz(a[0], a[1]); }},
+    {"copy", {"FILE", "COPY"}, [](const Arguments& a) { WriteFile(a[1], ReadFile(a[0])); }},
+    {"write", {"TEXT", "FILE"}, [](const Arguments& a) { WriteFile(a[1], a[0]); }},
     {"icon", {"SVG", "PNG"}, [](const Arguments& a) { RenderSvgFile(a[0]).SavePng(a[1]); }},
     {"picture", {"ART", "DRAWING", "NAME", "DATA"}, [](const Arguments& a) { BakePicture(a[0], a[1], a[2], a[3]); }},
     {"titles", {"ART", "TEXTS", "FACES", "DATA"}, [](const Arguments& a) { BakeTitles(a[0], a[1], a[2], a[3]); }},
