@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Color.h"
 #include "engine/system/Files.h"
 #include "framework/core/knDeployment.h"
 #include "framework/core/knManager.h"
@@ -11,10 +12,6 @@
 #include <map>
 #include <string_view>
 #include <type_traits>
-
-namespace engine {
-struct Color3B;
-}
 
 /// A moment of the local calendar.
 struct knDateTime {
@@ -77,7 +74,7 @@ public:
     static std::uint8_t Hex2CharsToChar(const char16_t* digits);
 
     /// As "#rrggbb". A text of any other form reads as white.
-    static std::string Color3B2Hex(const engine::Color3B& colour);
+    static std::string Color3B2Hex(engine::Color3B colour);
     static engine::Color3B Hex2Color3B(std::string_view text);
 
     // Texts

@@ -6,8 +6,8 @@
 #include <vector>
 
 /// The application shell as native code sees it: whoever hosts the game and performs the platform's services.
-/// A host installs its shell by constructing it, before the application object, and keeps it for longer than that.
-/// While there is none, `Get` is null and messages to the platform go nowhere.
+/// A host installs its shell by constructing it, after the Director and before the application object, and destroys
+/// the three in reverse order. While there is none, `Get` is null and messages to the platform go nowhere.
 ///
 /// Everything here is called on the main thread, the messages through `knGame::CallToPlatform`. The shell talks back
 /// through `knGame::CallFromPlatform`, from any thread.

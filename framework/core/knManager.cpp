@@ -1,0 +1,7 @@
+#include "framework/core/knManager.h"
+
+#include "framework/core/knTypeName.h"
+
+void knManager::Install() {
+    _name = knTypeName(typeid(*this));
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/system/Color.h"
+#include "engine/system/Geometry.h"
+#include "engine/system/Ref.h"
+#include "framework/core/knManager.h"
+#include "framework/core/knSingleton.h"
+#include "framework/debug/knDebugLogs.h"
+
+#include <functional>
+#include <map>
+
+namespace engine {
+class DrawNode;
+class Node;
+} // namespace engine
+
+/// The hub of the developer tools: the log store, the register of the overlay's pages, and a layer above the game for
+/// debug shapes.
+class knDebug : public knManager, public knSingleton<knDebug> {
+public:
+    /// A page of the overlay. A windowed page is drawn inside a window of its own; any other opens its own windows.
+    struct CustomDebug {
+        std::string name;
+        std::string group;
+        std::function<void()> draw;
+        bool windowed = true;
+    };
+
+    /// The counts of a walk over a node tree. A node is visible only when all its ancestors are.
+    struct NodesInfo {
+        int total_nodes = 0;
+        int total_sprites = 0;
+        int visible_nodes = 0;
+        int transparent_nodes = 0;
+        int visible_sprites = 0;
+
+        void Compute(const engine::Node* node, bool parentVisible);
+        void ImGui() const;
+    };
+
+    /// The names of the two nodes that the tools add to the scene.
+    static constexpr const char* OVERLAY_NODE_NAME = "ImGuiLayer";
+    static constexpr const char* DRAW_NODE_NAME = "knDebug::_debug_draw";
+
+    static inline bool OFFICIAL_DEBUG = false;
+
+    knDebug() : knSingleton(this, "already exising knDebug") {}
+
+    /// Closes the overlay.
+    void Uninstall() override;
+
+    /// Stores a line, cut to 2044 bytes. To write to the engine log as well, report through knLog.
+    [[gnu::format(printf, 3, 4)]] void Log(const std::string& category, const char* format, ...);
+    knDebugLogs& GetLogStore() { return _logs; }
+
+    /// The name is a key of the overlay's settings file, and so holds no space.
+    void AddDebug(std::string name, std::function<void()> draw, std::string group, bool windowed);
+
+    /// Removes every page of that name. Whether it was open is remembered.
+    void RemoveDebug(const std::string& name);
+
+    /// By group, then by name.
+    const std::vector<CustomDebug>& GetPages() const { return _pages; }
+
+    /// Whether the pages of that name are open; at first they are not.
+    bool& PageOpenFlag(const std::string& name) { return _page_open[name]; }
+
+    // Shapes, in the scene's coordinates. They stay until they are cleared.
+    void DrawPoint(engine::Vec2 position, engine::Color4F colour);
+    void DrawCircle(engine::Vec2 centre, engine::Color4F colour, float radius, int segments);
+    void DrawLine(engine::Vec2 from, engine::Vec2 to, engine::Color4F colour);
+    void DrawLines(const std::vector<engine::Vec2>& points, engine::Color4F colour, bool closed);
+    void DrawPolygon(const std::vector<engine::Vec2>& points, engine::Color4F colour);
+    void DrawArrow(engine::Vec2 from, engine::Vec2 to, engine::Color4F colour, float width);
+    void DrawRect(const engine::Rect& rect, engine::Color4F outline, engine::Color4F fill);
+    void ClearDebugShapes();
+
+    static std::string ScreenshotPathAndFile(int index, const std::string& directory);
+
+    /// Draws a dimmed "(?)" that shows the text while it is hovered.
+    static void ImGuiTooltip(const std::string& text);
+
+private:
+    engine::DrawNode& _DrawLayer();
+
+    // First, so that the other members can still report while they are destroyed.
+    knDebugLogs _logs;
+    std::vector<CustomDebug> _pages;
+    std::map<std::string, bool> _page_open;
+    engine::Ref<engine::DrawNode> _draw_layer;
+};
