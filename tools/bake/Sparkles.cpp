@@ -23,7 +23,7 @@ constexpr const char* WHITE = "#fff";
 constexpr const char* ORANGE = "#ff8334";
 constexpr const char* BLUE = "#5fd0ff";
 
-// The counter covers x 75 to 200 and y 178 to 228 of the frame; the sparks keep to its sides and top.
+// A two-digit counter covers about x 75 to 200 and y 178 to 228 of the frame; the sparks keep to its sides and top.
 constexpr Spark SPARKS[] = {
     {"twinkle", YELLOW, 58, 190, -20, -14, 1.5, 0.00}, {"twinkle", WHITE, 62, 222, -26, 6, 0.9, 0.55},
     {"twinkle", WHITE, 76, 174, -10, -16, 0.8, 0.30},  {"twinkle", YELLOW, 136, 174, 4, -18, 0.9, 0.70},
