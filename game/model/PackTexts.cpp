@@ -1,6 +1,7 @@
 #include "framework/core/knLoc.h"
 #include "framework/core/knLog.h"
 #include "game/model/Pack.h"
+#include "game/model/PackSave.h"
 #include "game/model/Packs.h"
 
 #include <algorithm>
@@ -35,4 +36,8 @@ std::string Pack::GetAnalyticsName() const {
 
 std::string Pack::ComputeTextProgression(int completed, int subPack) const {
     return knFormat("%d/%d", completed, subPack == WHOLE_PACK ? GetNbLevels() : SUB_PACK_SIZE);
+}
+
+std::string Pack::ComputeTextProgression(const PackSave& save, int subPack) const {
+    return ComputeTextProgression(save.ComputeNbCompletedLevels(subPack), subPack);
 }

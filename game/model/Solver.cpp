@@ -26,18 +26,25 @@ void Solver::SetCellState(int x, int y, CellState state) {
     _state.At({x, y}) = state;
 }
 
-Solver::Steps Solver::SolveOne() const {
+Solver::Steps Solver::SolveOne(std::optional<SolveAlgo> without) const {
     if (!_level || _state.GetWidth() != _level->w || _state.GetHeight() != _level->h)
         return {};
 
     // Emptying a finished line comes before filling one that needs all its cells.
-    constexpr Steps (Solver::*RULES[])() const = {
-        &Solver::_SolveGlazikFurtherIsFilled, &Solver::_SolveGlazikCloserIsEmpty, &Solver::_SolveRCOnlyEmptyToSet,
-        &Solver::_SolveRCOnlyFilledToSet,     &Solver::_SolveRCFilledInAnyCase,   &Solver::_SolveRCEmptyInAnyCase,
+    static constexpr std::pair<SolveAlgo, Steps (Solver::*)() const> RULES[] = {
+        {SolveAlgo::GlazikFurtherIsFilled, &Solver::_SolveGlazikFurtherIsFilled},
+        {SolveAlgo::GlazikCloserIsEmpty, &Solver::_SolveGlazikCloserIsEmpty},
+        {SolveAlgo::RCOnlyEmptyToSet, &Solver::_SolveRCOnlyEmptyToSet},
+        {SolveAlgo::RCOnlyFilledToSet, &Solver::_SolveRCOnlyFilledToSet},
+        {SolveAlgo::RCFilledInAnyCase, &Solver::_SolveRCFilledInAnyCase},
+        {SolveAlgo::RCEmptyInAnyCase, &Solver::_SolveRCEmptyInAnyCase},
     };
-    for (const auto rule : RULES)
+    for (const auto& [algo, rule] : RULES) {
+        if (algo == without)
+            continue;
         if (Steps steps = (this->*rule)(); !steps.empty())
             return steps;
+    }
     return {};
 }
 

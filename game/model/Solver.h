@@ -4,6 +4,7 @@
 #include "game/model/SolveStep.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Level;
@@ -30,7 +31,8 @@ public:
     void SetCellState(int x, int y, CellState state);
 
     /// The next deduction, from one rule on one glazik or one line; no steps when stuck or finished.
-    Steps SolveOne() const;
+    /// Doing `without` a rule shows whether a level really needs it.
+    Steps SolveOne(std::optional<SolveAlgo> without = std::nullopt) const;
 
     /// Solves the grid to its end and answers how hard that was. `NO_SCORE` when it gets stuck, which keeps the
     /// cells found so far, and when no cell was left to solve. The flag has no effect.
