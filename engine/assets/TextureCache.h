@@ -3,13 +3,21 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Scheduler;
 
 /// Textures by the name of their picture file. A picture that cannot be read logs one error and gives null.
 class TextureCache {
 public:
+    explicit TextureCache(Scheduler& scheduler);
+    ~TextureCache();
+
     /// The cached texture, or null without a word.
     Texture* find(const std::string& file) const;
 
@@ -18,6 +26,22 @@ public:
 
     /// Reads the picture on a worker and calls `done` on the main thread, at once when it is cached already.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done);
+
+    /// Hands the pictures that have been read to the main-thread queue; the director does so as a frame begins.
+    void queueFinishedLoads();
+
+    /// Blocks until every picture under way has been read, so that the next frame completes their loads.
+    void waitForLoads();
+
+private:
+    struct Load;
+
+    void finish(Load& load);
+    Texture* store(const std::string& file, const Image& picture);
+
+    Scheduler& _scheduler;
+    std::map<std::string, Ref<Texture>> _textures; ///< Null for a picture that has failed.
+    std::vector<std::shared_ptr<Load>> _loads;
 };
 
 } // namespace engine

@@ -8,9 +8,15 @@
 
 namespace engine {
 
+struct Image;
+
 /// A picture on the graphics card, with premultiplied alpha and mipmaps.
 class Texture : public RefCounted {
 public:
+    /// The picture must be premultiplied, and no larger than the graphics card allows.
+    explicit Texture(const Image& picture);
+    ~Texture() override;
+
     /// From RGBA bytes with straight alpha, the top row first.
     static Texture* create(int width, int height, std::span<const std::uint8_t> rgba);
 

@@ -97,6 +97,8 @@ struct Transform {
 
     /// The inverse of a transform that flattens the plane maps every point to NaN, which no box contains.
     Transform inverse() const;
+
+    bool operator==(const Transform&) const = default;
 };
 
 } // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/Image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int JPEG_QUALITY = 90;
+constexpr std::size_t ALPHA = 3;
+
+std::size_t byteCount(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * Image::CHANNELS;
+}
+
+void appendTo(void* bytes, void* data, int size) {
+    auto& encoded = *static_cast<Bytes*>(bytes);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    encoded.insert(encoded.end(), first, first + size);
+}
+
+template <class Convert>
+void convertTranslucentPixels(Bytes& rgba, Convert convert) {
+    for (std::size_t pixel = 0; pixel < rgba.size(); pixel += Image::CHANNELS) {
+        const std::uint8_t alpha = rgba[pixel + ALPHA];
+        if (alpha == OPAQUE)
+            continue;
+        for (std::size_t channel = 0; channel < ALPHA; ++channel)
+            rgba[pixel + channel] = alpha == 0 ? 0 : convert(rgba[pixel + channel], alpha);
+    }
+}
+
+} // namespace
+
+Image Image::blank(int width, int height) {
+    return {width, height, Bytes(byteCount(width, height))};
+}
+
+Image Image::load(const std::string& file) {
+    const std::optional<Bytes> encoded = files::read(file);
+    if (!encoded || encoded->empty() || encoded->size() > INT_MAX)
+        return {};
+
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(encoded->data(), static_cast<int>(encoded->size()), &width, &height, nullptr, CHANNELS),
+        stbi_image_free);
+    if (!pixels)
+        return {};
+    return {width, height, Bytes(pixels.get(), pixels.get() + byteCount(width, height))};
+}
+
+bool Image::save(const std::string& path) const {
+    if (empty())
+        return false;
+    Bytes encoded;
+    if (path.ends_with(".png"))
+        stbi_write_png_to_func(appendTo, &encoded, width, height, CHANNELS, rgba.data(), width * CHANNELS);
+    else if (path.ends_with(".jpg") || path.ends_with(".jpeg"))
+        stbi_write_jpg_to_func(appendTo, &encoded, width, height, CHANNELS, rgba.data(), JPEG_QUALITY);
+    return !encoded.empty() && files::write(path, encoded);
+}
+
+Color4B Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return {};
+    const std::uint8_t* pixel = &rgba[byteCount(width, y) + byteCount(x, 1)];
+    return {pixel[0], pixel[1], pixel[2], pixel[ALPHA]};
+}
+
+void Image::premultiply() {
+    convertTranslucentPixels(rgba, [](std::uint8_t value, std::uint8_t alpha) { return modulate(value, alpha); });
+}
+
+void Image::unpremultiply() {
+    convertTranslucentPixels(rgba, [](int value, int alpha) {
+        return static_cast<std::uint8_t>(std::min<int>(OPAQUE, (value * OPAQUE + alpha / 2) / alpha));
+    });
+}
+
+void Image::flipVertically() {
+    const auto row = [this](int y) { return rgba.data() + byteCount(width, y); };
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+}
+
+} // namespace engine
