@@ -58,7 +58,7 @@ TEST_F(TextsTest, NamesTheFileAndTheIdOfAFault) {
         {",x,caf\xE9\n", "line 6 is not UTF-8"},
     };
     for (const auto& [rows, message] : cases)
-        EXPECT_THAT([&, &rows = rows] { Bake(rows); }, ThrowsMessage<BakeError>(HasSubstr("source.csv: " + message)));
+        EXPECT_THAT([&] { Bake(rows); }, ThrowsMessage<BakeError>(HasSubstr("source.csv: " + message)));
     EXPECT_FALSE(fs::exists(folder.Path() + "loc/loc.csv"));
 }
 
