@@ -24,8 +24,7 @@ public:
     /// The name of its sprites, which are children of the scene.
     static constexpr const char* NODES_NAME = "bg";
 
-    Background();
-    ~Background() override;
+    Background() : knSingleton(this) {}
 
     void Update(float dt) override;
 

@@ -8,6 +8,7 @@
 #include "game/model/GameModeId.h"
 #include "game/model/LoadingAnimation.h"
 #include "game/model/Packs.h"
+#include "game/model/SaveDataPage.h"
 #include "game/model/Sounds.h"
 
 #include <memory>
@@ -45,9 +46,10 @@ public:
 
 private:
     std::vector<knContent*> _CreateStartupContents();
+    template <class Content, class... Args>
+    knContent* _MakeContent(Args&&... args);
     void _AddLocReplacements();
     void _ComputeLocalizedTitleImage();
-    void _StoreAndSave();
 
     std::unique_ptr<Debug> _debug;
     std::string _title_image;
@@ -59,5 +61,6 @@ private:
     Config _config;
     Ads _ads;
     Achievements _achievements;
+    SaveDataPage _save_data_page;
     std::vector<std::unique_ptr<knContent>> _startup_contents;
 };

@@ -14,7 +14,6 @@ class Sprite;
 class LoadingAnimation : public knLoadingAnimation {
 public:
     LoadingAnimation();
-    ~LoadingAnimation() override;
 
     void FadeIn() override;
     void Update(float progress) override;

@@ -48,6 +48,8 @@ public:
     /// The packs of today (0) or of an earlier day. "Today" stays what it was at the first call, until `ResetDaily`.
     std::vector<Pack*> GetDailyPacks(int daysBack);
     void ResetDaily();
+    /// 0 while there are no daily packs.
+    int GetPacksPerDay() const { return _packs_per_day; }
 
     /// The next classic pack, or the next pack of the same day. The last one is its own successor; a daily pack that
     /// is no longer on offer has none.

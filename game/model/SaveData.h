@@ -85,6 +85,7 @@ public:
     /// Of both kinds and all sizes.
     int GetNbCompletedLevels() const;
     bool CompletedAtLeastOneLevel() const;
+    int GetNbPacksCompleted(bool daily) const;
     int GetNbClassicPacksCompleted() const;
 
     /// No pack or level is locked, so both always answer the first.
@@ -127,7 +128,8 @@ public:
 
 private:
     PackSave* _GetExistingPackSave(std::string_view packId);
-    const LevelSave* _GetExistingLevelSave(std::string_view packId, int level) const;
+    LevelSave* _GetExistingLevelSave(std::string_view packId, int level);
+    bool _HasLevelSave(std::string_view packId, int level) const;
     void _ForgetOldestDailyPackIfTooMany();
 
     void _CheckCoherency();
