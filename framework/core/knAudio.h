@@ -12,7 +12,7 @@ public:
 
     void Preload(const std::string& name);
 
-    /// Starts a preloaded effect, on top of whatever is playing.
+    /// Starts an effect on top of whatever is playing. One that was not preloaded stays silent.
     void Play(const std::string& name);
 
     /// Asks that other applications' music go on. No platform that we run on stops it, so there is nothing to do.

@@ -2,6 +2,10 @@
 
 #include "framework/core/knContent.h"
 
+namespace engine {
+class SpriteFrame;
+}
+
 /// A frame animation made of sprite frames that are loaded already: "name.0000.png" or "name.000.png" onwards,
 /// numbered one by one or by twos. It enters the animation cache under the last part of its name.
 class knContentAnimation : public knContent {
@@ -13,7 +17,7 @@ public:
 
 private:
     std::string _AnimationName() const;
-    std::string _FrameName(int number) const;
+    engine::SpriteFrame* _FindFrame(int number) const;
 
     bool _three_digits = false;
 };

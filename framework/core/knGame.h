@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -139,7 +140,7 @@ private:
     void _SetUpSearchPaths();
     void _CreateLibraryManagers();
     void _DestroyGraphics();
-    void _ClearScene();
+    static void _ClosePopups();
     void _UpdateGameMode(float dt);
     static void _UpdateNotificationOrigin(float dt);
 
@@ -165,7 +166,7 @@ private:
     int _requested_id = NO_GAME_MODE;
     engine::Subscription _frame_step;
 
-    std::vector<std::string> _host_search_paths;
+    std::optional<std::vector<std::string>> _host_search_paths;
     std::string _version;
     bool _high_definition = false;
     std::thread::id _main_thread;

@@ -1,0 +1,18 @@
+#include "framework/core/knContentSpriteFrame.h"
+
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/system/Director.h"
+#include "framework/core/knGenerics.h"
+
+using namespace engine;
+
+void knContentSpriteFrame::Load() {
+    knContent::Load();
+    _state = State::Loading;
+    const std::string picture = knGenerics::Replace(GetName(), ".plist", ".png");
+    Director::get().getTextures().loadAsync(picture, _lifetime.Guard([this](Texture*) {
+        Director::get().getSpriteFrames().addSheet(GetName());
+        _state = State::Loaded;
+    }));
+}
