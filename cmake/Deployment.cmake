@@ -13,6 +13,8 @@ set(BROX_MAIL_DOMAIN "example.com" CACHE STRING "The domain of the support addre
 set(BROX_PUBLISHER "Kanvor Games" CACHE STRING "The publisher's name in the store")
 set(BROX_PACKAGE_ID "" CACHE STRING "The application's package id in the store")
 set(BROX_LEADERBOARD_ID "" CACHE STRING "The id of the leaderboard of completed levels")
+set(BROX_GAME_CODES "gzk,ex1,ex2,ex3,ex4,ex5,ex6,ex7,ex8" CACHE STRING
+    "The short codes of all the games of the maker, separated by commas")
 
 set(BROX_ANALYTICS_GAME_KEY "" CACHE STRING "The analytics game key, 32 hexadecimal digits")
 set(BROX_ANALYTICS_SECRET_KEY "" CACHE STRING "The analytics secret key, 40 hexadecimal digits")

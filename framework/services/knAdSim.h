@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/system/Ref.h"
-#include "framework/core/knLifetime.h"
 #include "framework/services/knAdBase.h"
 
 class knUILayoutableNode;
@@ -46,8 +45,7 @@ private:
     void _CreateBanner();
     void _LayoutBanner();
 
-    knUIPopup* _popup = nullptr;
+    engine::Ref<knUIPopup> _popup;
     bool _watched = false;
     engine::Ref<knUILayoutableNode> _banner;
-    knLifetime _lifetime;
 };

@@ -1,0 +1,115 @@
+#include "framework/services/knCloudSave.h"
+
+#include "framework/core/knLoc.h"
+#include "framework/debug/knDebug.h"
+#include "framework/services/knAnalytics.h"
+
+#include <imgui.h>
+
+#include <utility>
+
+void knCloudSave::Install() {
+    knManager::Install();
+    _installed = true;
+    if (_backend)
+        _backend->Install();
+    if (knDebug::Get)
+        knDebug::Get->AddDebug(
+            "knCloudSave", [this] { ImGui(); }, "knLibs", true);
+}
+
+void knCloudSave::Uninstall() {
+    _installed = false;
+    if (_backend)
+        _backend->Uninstall();
+}
+
+void knCloudSave::Update(float dt) {
+    if (!_backend)
+        return;
+    if (_load_pending && _backend->IsReady()) {
+        _load_pending = false;
+        _LoadFromCloud(_load_callback, true);
+    }
+    _backend->Update(dt);
+}
+
+void knCloudSave::SetBackend(std::unique_ptr<knCloudSaveInterface> backend) {
+    if (_installed && _backend)
+        _backend->Uninstall();
+    _backend = std::move(backend);
+    if (_installed && _backend)
+        _backend->Install();
+}
+
+void knCloudSave::SaveToCloud(const engine::Bytes& bytes, float progress, int count) {
+    if (!_backend || !_backend->IsReady() || !_CheckSupported())
+        return;
+    _last_error.clear();
+    _backend->SaveToCloud(bytes, progress, count);
+    _Event("save");
+}
+
+void knCloudSave::LoadingCompleted(const knCloudBlocks& blocks, const std::string& error) {
+    _Event(error.empty() ? "loaded" : "load_error", error);
+    // Taken out first, because the callback may ask for another load.
+    if (const LoadCallback callback = std::exchange(_load_callback, nullptr))
+        callback(blocks, error.empty());
+}
+
+void knCloudSave::SavingCompleted(const std::string& error) {
+    _Event(error.empty() ? "saved" : "save_error", error);
+    if (!error.empty())
+        _last_error = error;
+}
+
+void knCloudSave::Connect() {
+    _last_error.clear();
+    if (_backend)
+        _backend->Connect();
+}
+
+void knCloudSave::Disconnect() {
+    _last_error.clear();
+    if (_backend)
+        _backend->Disconnect();
+}
+
+std::string knCloudSave::GetLocId() const {
+    return _backend ? _backend->GetLocId() : std::string();
+}
+
+void knCloudSave::ImGui() {
+    if (ImGui::Button("Force Load"))
+        LoadFromCloud([](const knCloudBlocks&, bool) {});
+}
+
+bool knCloudSave::_LoadFromCloud(LoadCallback callback, bool late) {
+    if (!_backend || _backend->IsLoading())
+        return false;
+    _last_error.clear();
+    _load_callback = std::move(callback);
+
+    if (!_backend->IsReady()) {
+        _load_pending = true;
+        _Event("load_when_ready");
+        return true;
+    }
+    if (!_CheckSupported())
+        return false;
+    _backend->LoadFromCloud();
+    _Event(late ? "late_load" : "load");
+    return true;
+}
+
+bool knCloudSave::_CheckSupported() {
+    const bool supported = _backend->IsSupported();
+    if (!supported)
+        _last_error = knLoc::Get->GetText("csnotsupported");
+    return supported;
+}
+
+void knCloudSave::_Event(const std::string& name, const std::string& parameter) {
+    if (knAnalytics::Get)
+        knAnalytics::Get->AddEvent("cloud_save_" + name, knAnalytics::ParamInfo, parameter);
+}
