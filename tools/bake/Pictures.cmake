@@ -20,7 +20,7 @@ brox_bake("the blank picture"
     INPUTS ${backdrop}
     OUTPUTS hd/blank.png sd/blank.png)
 
-set(lettering "${assets}/loc/loc.csv" "${assets}/fonts/faces.csv")
+set(lettering "${picture_texts}" "${faces}")
 set(titles "")
 foreach(code IN ITEMS en fr it de es pt ru ja zh ko nl tr no da pl th)
     list(APPEND titles hd/title_${code}.png sd/title_${code}.png)

@@ -55,7 +55,7 @@ void BakeTexts(const std::string& tablePath, const std::string& facesPath, const
         WriteIfChanged(fmt::format("{}/{}.txt", extractFolder, font),
                        utf8::utf32to8(std::u32string(characters.begin(), characters.end())));
     WriteIfChanged(extractFolder + "/pictures.csv",
-                   table.Extract({"store_gamename", "title_tagline", "level_completed"}));
+                   table.Extract({"title_tagline", "level_completed"}));
     WriteFile(dataFolder + "/loc/loc.csv", utf8::utf32to8(PlaceThaiMarks(utf8::utf8to32(table.Extract(table.Ids())))));
 }
 

@@ -29,7 +29,7 @@ class TextsTest : public Test {
 protected:
     void Bake(const std::string& rows) {
         std::string table = "note,id,en,fr,it,de,es,pt,ru,ja,zh,ko,nl,tr,no,da,pl,th\r\n\n";
-        for (const char* id : {"store_gamename", "title_tagline", "level_completed"})
+        for (const char* id : {"title_tagline", "level_completed"})
             table += Row(id, "a", "b");
         BakeTexts(folder.Write("source.csv", table + rows), Paths::Source() + "assets/fonts/faces.csv", folder.Path(),
                   folder.Path());
@@ -54,11 +54,11 @@ TEST_F(TextsTest, NamesTheFileAndTheIdOfAFault) {
         {Row("day_mon", "%s %d", "%s %d") + Row("day_mon_order", "mon_day", "day_mon"),
          "\"day_mon\" in fr: the conversions are [%s %d], but must be [%d %s]"},
         {Row("day_mon", "%s %d", "%d %s") + Row("day_mon_order", "mon_day", "jour_mois"), "\"day_mon_order\" in fr"},
-        {",x,\"Yes\n", "a quote in row 5 is never closed"},
-        {",x,caf\xE9\n", "line 6 is not UTF-8"},
+        {",x,\"Yes\n", "a quote in row 4 is never closed"},
+        {",x,caf\xE9\n", "line 5 is not UTF-8"},
     };
-    for (const auto& [rows, message] : cases)
-        EXPECT_THAT([&] { Bake(rows); }, ThrowsMessage<BakeError>(HasSubstr("source.csv: " + message)));
+    for (const auto& fault : cases)
+        EXPECT_THAT([&] { Bake(fault.first); }, ThrowsMessage<BakeError>(HasSubstr("source.csv: " + fault.second)));
     EXPECT_FALSE(fs::exists(folder.Path() + "loc/loc.csv"));
 }
 
