@@ -92,12 +92,12 @@ struct Face::Handles {
         Scale(OutlineOf(glyph), style.scale * style.width, style.scale);
         if (style.stroke > 0)
             glyph = Stroked(glyph, style.stroke * EM);
-        // A letter moves right to make room for its stroke. A mark, which is drawn after the wider advance, moves back
-        // over its letter, and away from it by the two strokes that would close the gap between them.
+        // A letter moves right to make room for its stroke. A mark moves back from the next letter, which may lean
+        // over it, and further from its own, whose tail may reach up beside it. Two strokes narrow each of those gaps.
         const FT_Glyph_Metrics& metrics = face->glyph->metrics;
         const bool isMark = metrics.horiAdvance == 0;
-        const double right = isMark ? -style.stroke : style.stroke;
-        const double up = style.rise + (isMark ? std::copysign(2 * style.stroke, metrics.horiBearingY) : 0);
+        const double right = isMark ? -3 * style.stroke : style.stroke;
+        const double up = style.rise + (isMark ? std::copysign(4 * style.stroke, metrics.horiBearingY) : 0);
         FT_Outline_Translate(&OutlineOf(glyph), std::lround(right * EM), std::lround(up * EM));
         Scale(OutlineOf(glyph), size / WORKING_SIZE, size / WORKING_SIZE);
         return glyph;

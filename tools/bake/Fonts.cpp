@@ -26,7 +26,7 @@ constexpr char32_t FIRST_UNKERNED = 0x0E00;
 /// The baseline that centres digits, and so capitals, in the line.
 int CentredBaseline(const Typeface& typeface, int size, int lineHeight) {
     const Glyph zero = typeface.FaceOf(U'0').Draw(U'0', size);
-    return (lineHeight - zero.picture.Height()) / 2 - zero.top;
+    return RoundUp((lineHeight - zero.picture.Height()) / 2 - zero.top, 2);
 }
 
 BitmapFont MakeFont(const std::string& name, const Typeface& typeface, std::u32string_view characters, int size,
@@ -61,7 +61,8 @@ void AddIcons(BitmapFont& font, const std::string& folder, int baseline) {
         if (stem.find_first_not_of("0123456789abcdef") != std::string::npos)
             throw BakeError(file.path(), "an icon is named after its code point, like 008a.svg");
         const Bitmap icon = RenderSvgFile(file.path());
-        const int top = (TEXT_LINE_HEIGHT - icon.Height()) / 2 - baseline;
+        // On an even row, so that edges drawn on even rows stay sharp in sd.
+        const int top = 2 * ((TEXT_LINE_HEIGHT - icon.Height()) / 4) - baseline;
         font.Add(std::stoi(stem, nullptr, HEXADECIMAL),
                  {WithSidesContinued(icon, OVERLAP), -OVERLAP, top, static_cast<double>(icon.Width())});
     }
