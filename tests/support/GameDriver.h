@@ -47,6 +47,8 @@ public:
 
     /// Launches without stepping a frame: the managers are installed and nothing has loaded.
     void Launch();
+    /// Launches and loads as far as the packs and the save, for tests that need no screen.
+    void LaunchUntilSaveLoaded();
 
     /// Leaves as the host does, by way of the background, so the save is written.
     void Stop();
