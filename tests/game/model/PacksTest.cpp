@@ -3,13 +3,12 @@
 #include "engine/system/Files.h"
 #include "framework/core/knGenericsImpl.h"
 #include "framework/core/knLoc.h"
-#include "framework/save/knScramble.h"
 #include "game/debug/Debug.h"
+#include "tests/support/Knz.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -71,12 +70,7 @@ protected:
     }
 
     void WritePackFile(const std::string& name, const std::string& text) const {
-        uLongf size = compressBound(text.size());
-        engine::Bytes bytes(size);
-        compress(bytes.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
-        bytes.resize(size);
-        knScramble(bytes);
-        _folder.Write(name + ".packs.knz", std::string(bytes.begin(), bytes.end()));
+        _folder.Write(name + ".packs.knz", PackKnz(text));
     }
 
     void Load(std::initializer_list<const char*> names = {"classic", "daily"}) {
