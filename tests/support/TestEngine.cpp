@@ -19,8 +19,8 @@ using namespace engine;
 
 void TestEngine::UseOffscreenDrivers() {
     // The view is never closed. That keeps the graphics driver loaded, so a later engine starts quickly, and the
-    // leak checker does not take the driver's own tables for lost.
-    [[maybe_unused]] static const View* const keeper = [] {
+    // leak checker does not take the driver's own tables for lost. Volatile, or the optimiser drops the pointer.
+    [[maybe_unused]] static const View* const volatile keeper = [] {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
         SDL_setenv("no_proxy", "127.0.0.1", true);
