@@ -15,6 +15,8 @@ class DrawNode;
 class Node;
 } // namespace engine
 
+class knDebugVars;
+
 /// The hub of the developer tools: the log store, the register of the overlay's pages, and a layer above the game for
 /// debug shapes.
 class knDebug : public knManager, public knSingleton<knDebug> {
@@ -53,6 +55,8 @@ public:
     /// Stores a line, cut to 2044 bytes. To write to the engine log as well, report through knLog.
     [[gnu::format(printf, 3, 4)]] void Log(const std::string& category, const char* format, ...);
     knDebugLogs& GetLogStore() { return _logs; }
+    /// Made on first use, and kept until the program ends.
+    static knDebugVars& GetVars();
 
     /// The name is a key of the overlay's settings file, and so holds no space.
     void AddDebug(std::string name, std::function<void()> draw, std::string group, bool windowed);
