@@ -27,10 +27,6 @@ inline constexpr int MENU_TAG = 100;
 inline constexpr int NO_OWN_BOX_TAG = 101;
 inline constexpr int NO_BOX_TAG = 102;
 
-/// The developer tools' nodes, which no hit test finds.
-inline constexpr const char* IMGUI_LAYER_NAME = "ImGuiLayer";
-inline constexpr const char* DEBUG_DRAW_NAME = "knDebug::_debug_draw";
-
 // Making
 
 /// An empty node with a name.
@@ -97,7 +93,7 @@ knUILayoutable* ConvertToLayoutable(engine::Node* node);
 /// The first node of the subtree that matches, parents before their children.
 engine::Node* Enumerate(engine::Node* node, const std::function<bool(engine::Node*)>& predicate);
 engine::Node* GetChildByTagRecursively(int tag, const engine::Node* node);
-/// The last child, or descendant, whose content box holds the point.
+/// The last child, or descendant, whose content box holds the point. The developer tools' own nodes are passed over.
 engine::Node* FindChildrenContainingPoint(const engine::Node* node, engine::Vec2 worldPoint, bool namedOnly,
                                           bool recursive, bool visibleOnly);
 /// The content box is first scaled about its centre.

@@ -4,6 +4,7 @@
 #include "framework/ui/knUIPopupParams.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 class MenuItem;
@@ -101,6 +102,11 @@ private:
 
     struct Metrics;
 
+    static constexpr int BACKGROUND_Z = 1;
+    static constexpr int INNER_Z = 2;
+    static constexpr int BORDERS_Z = 3;
+    static constexpr int INNER_ABOVE_BORDERS_Z = 4;
+
     void _Build();
     void _BuildTint();
     void _BuildOutsideCloser();
@@ -109,6 +115,9 @@ private:
     void _AddFixedNodes(engine::Node* slice, knUIPosition position);
     void _BuildContent();
     void _DiscardNodes();
+    /// Cap insets for the frame, from those for a picture of the reference size.
+    static engine::Rect _ScaleInsets(const engine::Rect& insets, engine::Size referenceSize,
+                                     const engine::SpriteFrame* frame);
 
     Metrics _ComputeMetrics() const;
     void _StackContent(const Metrics& metrics);
@@ -119,11 +128,11 @@ private:
     void _ComputePaths(const Metrics& metrics, float backgroundHeight);
     void _SkipTweens();
     void _SetUpScrolling(const Metrics& metrics);
+    void _CoverScreen(const Metrics& metrics);
 
     float _LaunchTweens(bool open);
     void _OnTapOutside();
     bool _BeginClosing();
-    void _SilenceMenus();
     void _Withdraw();
 
     static void _AddToPopupList(knUIPopup* popup);
@@ -134,7 +143,7 @@ private:
     static inline std::vector<knUIPopup*> _opened_popups;
 
     Phase _phase = Phase::Created;
-    int _held_layer = -1;
+    std::optional<int> _held_layer;
     engine::Color4B _tint_color = DEFAULT_FULLSCREEN_BG_COLOR;
     Path _inner_path;
     Path _background_path;

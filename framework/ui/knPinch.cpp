@@ -1,0 +1,35 @@
+#include "framework/ui/knPinch.h"
+
+#include "framework/ui/knButtonLayerSelector.h"
+#include "framework/ui/knGraphics.h"
+#include "framework/ui/knInput.h"
+
+using namespace engine;
+
+void knPinch::Update() {
+    if (_state == knPinchState::Ended)
+        _state = knPinchState::Idle;
+
+    const knInput& input = *knInput::Get;
+    if (input.GetGestureCount() != 2 || _input_layer != knButtonLayerSelector::Get->GetCurrentLayer()) {
+        if (!IsIdle())
+            _state = knPinchState::Ended;
+        return;
+    }
+
+    const Vec2 a = input.GetGesture(0).GetLastPosition();
+    const Vec2 b = input.GetGesture(1).GetLastPosition();
+    const Vec2 center = (a + b) / 2;
+    if (IsIdle() && !_start_area.contains(knGraphics::Get->ScreenToViewport(center)))
+        return;
+
+    _center = center;
+    _distance = (b - a).length();
+    if (IsIdle()) {
+        _state = knPinchState::Started;
+        _start_center = _center;
+        _start_distance = _distance;
+    } else {
+        _state = knPinchState::Moving;
+    }
+}
