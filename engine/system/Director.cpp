@@ -124,7 +124,7 @@ void Director::stopScene() {
 
 void Director::dismissScene() {
     if (const Ref<Node> leaving = _scene) {
-        leaving->onExit();
+        leaving->leave();
         leaving->cleanUp();
         _scene = nullptr;
     }

@@ -1,0 +1,163 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+#include "platform/desktop/FrameClock.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* USAGE = R"(Usage: brox [switches]
+
+  -rWIDTHxHEIGHT  the size of the window, as in -r600x900; a landscape size plays in landscape
+  -instant        run as a phone's instant app does
+  --version       print the version and exit
+  --help          print this text and exit
+
+The left mouse button is a finger, and Escape goes back. On the board the wheel zooms and a drag with the
+right button pans; in the menus the wheel scrolls. F12 opens the developer overlay.
+Progress is saved in $XDG_DATA_HOME/brox, as a rule ~/.local/share/brox.
+)";
+
+// A signal does not wake the wait for events, so a minimised game looks for one this often.
+constexpr int BACKGROUND_WAIT_MS = 250;
+
+bool Fail(const std::string& reason) {
+    log::error(reason);
+    return false;
+}
+
+} // namespace
+
+int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram program) {
+    std::string switches;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "--version") {
+            std::cout << (argument == "--help" ? USAGE : program.title + ' ' + program.version + '\n');
+            return EXIT_SUCCESS;
+        }
+        switches += (switches.empty() ? "" : " ") + argument;
+    }
+
+    // A log that goes to a closed pipe must not end the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    DesktopHost host(std::move(program));
+    if (!host.Start(switches, Folders::Find()))
+        return EXIT_FAILURE;
+    host.Run();
+    return EXIT_SUCCESS;
+}
+
+DesktopHost::~DesktopHost() {
+    _SetInForeground(false);
+    if (_application && _program.before_shutdown)
+        _program.before_shutdown();
+    _director.stopScene();
+}
+
+bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
+    if (!_TakeFolders(folders))
+        return false;
+    _application = _program.create(switches, folders);
+    if (!_window.Open(_program.title, _program.window_size()))
+        return false;
+    _in_foreground = _application->onLaunch();
+    return _in_foreground || Fail(_program.title + " could not start");
+}
+
+bool DesktopHost::_TakeFolders(const Folders& folders) {
+    if (folders.data.empty())
+        return Fail("there is no data folder beside the program, nor in ../share/brox");
+    if (folders.save.empty())
+        return Fail("there is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+
+    std::error_code error;
+    // The game can do without its cache, but not without its saves.
+    std::filesystem::create_directories(folders.cache, error);
+    std::filesystem::create_directories(folders.save, error);
+    if (error)
+        return Fail("cannot make the save folder " + folders.save + ": " + error.message());
+    if (_lock.emplace(folders.save).IsHeldByAnother())
+        return Fail(_program.title + " is already running with the saves in " + folders.save);
+
+    files::setSearchPaths({folders.data});
+    files::setWritablePath(folders.save);
+    return true;
+}
+
+void DesktopHost::Run() {
+    FrameClock clock;
+    while (!WantsToQuit()) {
+        if (_in_foreground) {
+            RunFrame(clock.WaitForFrame(_director.getFrameInterval()));
+            continue;
+        }
+        SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MS);
+        clock.Restart();
+        RunFrame(_director.getFrameInterval());
+    }
+}
+
+void DesktopHost::RunFrame(float dt) {
+    const PointerMode mode = _program.pointer_mode();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        _Handle(event, mode);
+    if (!_in_foreground || WantsToQuit())
+        return;
+
+    if (_window.FitFrame()) {
+        const Size frame = _director.getView()->getFrameSize();
+        _application->onScreenSizeChanged(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    }
+    _pump.BeginFrame(dt, mode);
+    _director.step(dt);
+    _pump.EndFrame();
+}
+
+bool DesktopHost::WantsToQuit() const {
+    return _close_requested || _signals.HasArrived() || _director.hasEnded();
+}
+
+void DesktopHost::_Handle(const SDL_Event& event, PointerMode mode) {
+    if (event.type == SDL_QUIT)
+        _close_requested = true;
+    else if (event.type == SDL_WINDOWEVENT)
+        _HandleWindow(event);
+    else if (_in_foreground || event.type == SDL_KEYUP)
+        _pump.Handle(event, mode);
+}
+
+void DesktopHost::_HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return _SetInForeground(false);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        _SetInForeground(true);
+        [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return _director.getRenderer().invalidate();
+    default:
+        return;
+    }
+}
+
+void DesktopHost::_SetInForeground(bool inForeground) {
+    if (std::exchange(_in_foreground, inForeground) == inForeground)
+        return;
+    if (inForeground) {
+        _application->onEnterForeground();
+    } else {
+        _pump.CancelTouches();
+        _application->onEnterBackground();
+    }
+}

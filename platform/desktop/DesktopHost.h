@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/system/Director.h"
+#include "platform/desktop/DesktopProgram.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/EventPump.h"
+#include "platform/desktop/FolderLock.h"
+#include "platform/desktop/QuitSignals.h"
+
+#include <optional>
+#include <vector>
+
+/// Runs a program that was written for a phone in a desktop window. Minimising is going to the background, and so is
+/// every way out, which is what has the program save.
+class DesktopHost {
+public:
+    /// All of main(): `arguments` is the command line without the program's path. Returns the exit status.
+    static int Main(const std::vector<std::string>& arguments, DesktopProgram program);
+
+    explicit DesktopHost(DesktopProgram program) : _program(std::move(program)) {}
+    ~DesktopHost();
+
+    /// Takes the folders, opens the window and launches the application. False, after one logged error, when it cannot.
+    bool Start(const std::string& switches, const Folders& folders);
+
+    /// Runs frames at the director's rate until it is time to quit.
+    void Run();
+
+    /// Takes the events that have come, and steps one frame unless the window is minimised or closing.
+    void RunFrame(float dt);
+
+    bool WantsToQuit() const;
+
+private:
+    bool _TakeFolders(const Folders& folders);
+    void _Handle(const SDL_Event& event, PointerMode mode);
+    void _HandleWindow(const SDL_Event& event);
+    void _SetInForeground(bool inForeground);
+
+    DesktopProgram _program;
+    QuitSignals _signals;
+    std::optional<FolderLock> _lock;
+    engine::Director _director;
+    std::unique_ptr<engine::Application> _application;
+    DesktopWindow _window;
+    EventPump _pump;
+    bool _in_foreground = false;
+    bool _close_requested = false;
+};

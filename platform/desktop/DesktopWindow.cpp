@@ -1,0 +1,71 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#include "engine/render/Image.h"
+#include "engine/system/Director.h"
+
+#include <SDL.h>
+
+#include <climits>
+
+using namespace engine;
+
+namespace {
+
+constexpr float WIDEST_UPRIGHT_RATIO = 3.0f / 4;
+
+constexpr float NOMINAL_DPI = 96;
+constexpr float LOWEST_DPI = 70;
+constexpr float HIGHEST_DPI = 400;
+
+// SDL's defaults suit a full-screen action game.
+void BehaveLikeAnOrdinaryWindow() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+} // namespace
+
+bool DesktopWindow::Open(const std::string& title, Size size) {
+    BehaveLikeAnOrdinaryWindow();
+    size = {std::max(size.width, SMALLEST_SIDE), std::max(size.height, SMALLEST_SIDE)};
+    _upright = size.width <= size.height;
+    Director::get().setView(View::create(title, size));
+    _view = Director::get().getView();
+    if (!_view)
+        return false;
+
+    SDL_SetWindowMinimumSize(_view->getWindow(), static_cast<int>(SMALLEST_SIDE), static_cast<int>(SMALLEST_SIDE));
+    _SetIcon();
+    _CorrectDpi();
+    FitFrame();
+    _view->setDesignSize(_view->getFrameSize());
+    return true;
+}
+
+bool DesktopWindow::FitFrame() {
+    Size frame = _view->getWindowSize();
+    if (_upright)
+        frame.width = std::min(frame.width, std::ceil(frame.height * WIDEST_UPRIGHT_RATIO));
+    const bool changed = frame != _view->getFrameSize();
+    _view->setFrameSize(frame);
+    return changed;
+}
+
+void DesktopWindow::_SetIcon() {
+    Image icon = Image::load("icon.png");
+    if (icon.empty())
+        return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, Image::CHANNELS * CHAR_BIT,
+                                           icon.width * Image::CHANNELS, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_view->getWindow(), surface);
+    SDL_FreeSurface(surface);
+}
+
+// Projectors, televisions and virtual displays report no size or a made-up one, and the game would then fall back on a
+// phone's resolution and want long drags before it scrolls.
+void DesktopWindow::_CorrectDpi() {
+    if (_view->getDpi() < LOWEST_DPI || _view->getDpi() > HIGHEST_DPI)
+        _view->setDpi(NOMINAL_DPI * _view->getPixelRatio());
+}

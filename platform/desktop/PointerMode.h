@@ -1,0 +1,10 @@
+#pragma once
+
+/// What the wheel and the right mouse button mean on the screen that is showing.
+enum class PointerMode {
+    None,    ///< Neither does anything.
+    Scroll,  ///< The wheel drags a list up and down.
+    Page,    ///< The wheel flicks sideways from page to page.
+    Board,   ///< The wheel pinches about the pointer, and a right-button drag pans with two fingers.
+    Overlay, ///< The wheel and typed text go to the engine's listeners as they are.
+};

@@ -1,0 +1,49 @@
+#include "platform/desktop/Folders.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* before = std::getenv(name))
+            _before = before;
+        setenv(name, value, true);
+    }
+    ~ScopedVariable() { _before ? setenv(_name, _before->c_str(), true) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+} // namespace
+
+TEST(FoldersTest, FindsTheDataInABuildTreeAndInAnInstallation) {
+    const TempFolder temp;
+    const std::string executable = temp.Write("bin/brox", "");
+    EXPECT_EQ(Folders::Find(executable).data, "");
+    temp.Write("share/brox/data/version", "1");
+    EXPECT_EQ(Folders::Find(executable).data, temp.Path() + "share/brox/data/");
+    temp.Write("bin/data/version", "1");
+    EXPECT_EQ(Folders::Find(executable).data, temp.Path() + "bin/data/");
+}
+
+TEST(FoldersTest, FollowsTheXdgVariablesAndFallsBackOnTheHomeFolder) {
+    const ScopedVariable home("HOME", "/home/player");
+    const ScopedVariable data("XDG_DATA_HOME", "/games/");
+    const ScopedVariable cache("XDG_CACHE_HOME", "not/absolute");
+    EXPECT_EQ(Folders::Find().save, "/games/brox/");
+    EXPECT_EQ(Folders::Find().cache, "/home/player/.cache/brox/");
+
+    const ScopedVariable noData("XDG_DATA_HOME", "");
+    EXPECT_EQ(Folders::Find().save, "/home/player/.local/share/brox/");
+    const ScopedVariable noHome("HOME", "");
+    EXPECT_EQ(Folders::Find().save, "");
+}
