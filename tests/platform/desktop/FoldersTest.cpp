@@ -1,29 +1,9 @@
 #include "platform/desktop/Folders.h"
 
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <optional>
-
-namespace {
-
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name))
-            _before = before;
-        setenv(name, value, true);
-    }
-    ~ScopedVariable() { _before ? setenv(_name, _before->c_str(), true) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _before;
-};
-
-} // namespace
 
 TEST(FoldersTest, FindsTheDataInABuildTreeAndInAnInstallation) {
     const TempFolder temp;
