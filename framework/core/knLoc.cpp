@@ -51,7 +51,7 @@ std::string FontPath(const std::string& name) {
 knLoc::knLoc() : knContent(TABLE_FILE, true, EXPECTED_LOAD_TIME), knSingleton(this), _fonts(1) {}
 
 void knLoc::LoadCSV(knLanguage language) {
-    _language = knTextCSVParser(_longest).Load(language, TABLE_FILE, _texts);
+    _language = knTextCSVParser(_longest).Load(InfoOf(language).language, TABLE_FILE, _texts);
     _fonts[MAIN_FONT] = FontPath(GetFontFromLanguage(_language));
 }
 

@@ -1,0 +1,223 @@
+#include "framework/save/knSave.h"
+
+#include "framework/core/knGenerics.h"
+#include "framework/save/knEncryptedInt.h"
+#include "framework/save/knSaveRWMultiWrapper.h"
+#include "framework/save/knSaveRWWrapperFilename.h"
+#include "framework/save/knSaveRWWrapperVector.h"
+#include "framework/save/knScramble.h"
+#include "framework/save/knSerializable2DArray.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace files = engine::files;
+using engine::Bytes;
+using testing::ElementsAre;
+using File = knSaveRWWrapperFilename::EFileName;
+
+constexpr int NOTHING = -1;
+
+struct Progress : knSerializable {
+    int level;
+
+    explicit Progress(int initial = NOTHING) : level(initial) { _AddField("level", level); }
+};
+
+/// Fails the file operations whose bits are set in `failing`, the first operation being bit 0; failing all from one
+/// on is a power cut. A write that fails leaves half its bytes behind, unless the disk had stopped working before it.
+class FaultyDisk : public knSaveRWWrapperFilename {
+public:
+    static constexpr int MOST_OPERATIONS = 4;
+
+    explicit FaultyDisk(unsigned failing)
+        : knSaveRWWrapperFilename("game", knFileFormat::Scrambled), _failing(failing) {}
+
+protected:
+    bool _Write(EFileName file, const Bytes& block) override {
+        if (!_Fails())
+            return knSaveRWWrapperFilename::_Write(file, block);
+        if (!_has_failed_before)
+            knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::ssize(block) / 2));
+        return false;
+    }
+
+    bool _Move(EFileName from, EFileName to) override { return !_Fails() && knSaveRWWrapperFilename::_Move(from, to); }
+
+private:
+    bool _Fails() {
+        _has_failed_before = _failing & ((1u << _operation) - 1);
+        return _failing >> _operation++ & 1;
+    }
+
+    unsigned _failing;
+    int _operation = 0;
+    bool _has_failed_before = false;
+};
+
+class knSaveTest : public testing::Test {
+protected:
+    knSaveTest() { files::setWritablePath(folder.Path()); }
+    ~knSaveTest() override { files::setWritablePath({}); }
+
+    bool Save(int level) { return knSave::Save(disk, Progress(level)); }
+
+    int Load() {
+        Progress progress;
+        const bool loaded = knSave::Load(disk, progress);
+        EXPECT_EQ(loaded, progress.level != NOTHING);
+        return progress.level;
+    }
+
+    std::string Path(File file) const { return disk._ComputeFileName(file); }
+
+    /// Stores a text with the right integrity value.
+    void Forge(File file, const std::string& text) {
+        Bytes block(text.begin(), text.end());
+        for (const std::uint8_t byte : knSave::_ComputeIntegrityValue(block))
+            block.push_back(byte);
+        ASSERT_TRUE(knGenerics::SaveFile(Path(file), block, knFileFormat::Scrambled));
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    knSaveRWWrapperFilename disk{"game", knFileFormat::Scrambled};
+};
+
+TEST_F(knSaveTest, ACommittedSaveIsReadAndWrittenByteForByte) {
+    struct Pinned : knSerializable {
+        knEncryptedInt nine;
+        knSerializable2DArray<int> grid;
+        std::string name;
+        std::map<int, int> sizes;
+        float time = 0;
+
+        Pinned() {
+            _AddField("time", time);
+            _AddField("name", name);
+            _AddField("sizes", sizes);
+            _AddField("grid", grid);
+            _AddField("_nine", nine);
+        }
+    } save;
+    const Bytes pinned = files::read(Paths::Source() + "tests/framework/save/pinned.sav").value();
+    ASSERT_TRUE(files::write(folder.Path() + "game.sav", pinned));
+
+    ASSERT_TRUE(knSave::Load(disk, save));
+    EXPECT_EQ(save.nine.Get(), 5);
+    EXPECT_THAT(save.grid[1], ElementsAre(2, 1, 0));
+    EXPECT_EQ(save.name, "Zoé");
+
+    ASSERT_TRUE(knSave::Save(disk, save));
+    EXPECT_EQ(files::read(folder.Path() + "game.sav"), pinned);
+    EXPECT_EQ(files::read(folder.Path() + "gameprevious.sav"), pinned);
+    EXPECT_FALSE(files::exists(folder.Path() + "gamenew.sav"));
+}
+
+TEST_F(knSaveTest, LoadTriesCurrentThenNewThenPrevious) {
+    Forge(File::Current, "{\"level\":1}");
+    Forge(File::New, "{\"level\":2}");
+    Forge(File::Previous, "{\"level\":3}");
+    EXPECT_EQ(Load(), 1);
+    files::remove(Path(File::Current));
+    EXPECT_EQ(Load(), 2);
+    folder.Write("gamenew.sav", "abc");
+    EXPECT_EQ(Load(), 3);
+    folder.Write("gameprevious.sav", "damaged too");
+    EXPECT_EQ(Load(), NOTHING);
+
+    Bytes block;
+    disk.Load(block);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("should not load!"));
+}
+
+TEST_F(knSaveTest, ADamagedFileGivesWayToThePreviousOne) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    const Bytes good = files::read(Path(File::Current)).value();
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        Bytes changed = good;
+        changed[i] ^= 1;
+        files::write(Path(File::Current), changed);
+        EXPECT_EQ(Load(), 1) << "byte " << i << " changed";
+        files::write(Path(File::Current), std::span(good).first(i));
+        EXPECT_EQ(Load(), 1) << "cut at " << i;
+    }
+    for (const std::string& notJson : {std::string(), std::string("{\"level\":9,"), std::string(5000, '[')}) {
+        Forge(File::Current, notJson);
+        EXPECT_EQ(Load(), 1) << notJson;
+    }
+}
+
+TEST_F(knSaveTest, WhicheverOperationsFailTheAnswerTellsWhatWillBeLoaded) {
+    // The second save starts from whatever the first left behind.
+    constexpr unsigned COMBINATIONS = 1 << FaultyDisk::MOST_OPERATIONS;
+    for (unsigned first = 0; first < COMBINATIONS; ++first) {
+        for (unsigned second = 0; second < COMBINATIONS; ++second) {
+            disk.TEST_DeleteAll();
+            Forge(File::Current, "{\"level\":1}");
+            int expected = 1;
+            for (const auto& [level, failing] : {std::pair(2, first), std::pair(3, second)}) {
+                FaultyDisk faulty(failing);
+                const bool saved = knSave::Save(faulty, Progress(level));
+                expected = saved ? level : expected;
+                ASSERT_EQ(Load(), expected) << "failing " << first << ", then " << second;
+                ASSERT_EQ(log.TakeErrors().size(), saved ? 0u : 1u);
+            }
+        }
+    }
+}
+
+TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
+    Bytes cloud;
+    knSaveRWWrapperVector toCloud(cloud);
+    knSaveRWMultiWrapper both;
+    both.Add(&disk);
+    both.Add(&toCloud);
+    ASSERT_TRUE(knSave::Save(both, Progress(1)));
+
+    // Permissions would not stop root, but nobody can write to a folder's name.
+    for (const std::string& target : {std::string("/dev/full"), folder.Path()}) {
+        std::filesystem::create_symlink(target, Path(File::New));
+        EXPECT_FALSE(knSave::Save(both, Progress(2)));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
+        EXPECT_EQ(Load(), 1);
+        std::filesystem::remove(Path(File::New));
+    }
+
+    Progress progress;
+    EXPECT_FALSE(knSave::Load(both, progress));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("only write is supported"));
+    EXPECT_TRUE(knSave::Load(toCloud, progress));
+    EXPECT_EQ(progress.level, 1);
+    EXPECT_EQ(cloud.front(), '{') << "the cloud's copy is not scrambled";
+    cloud.back() ^= 1;
+    EXPECT_FALSE(knSave::Load(toCloud, progress));
+}
+
+TEST_F(knSaveTest, DataFilesThatAreEmptyOrDamagedLeaveTheTextAlone) {
+    // "abc" as a zlib stream.
+    Bytes packed = {0x78, 0x9C, 0x4B, 0x4C, 0x4A, 0x06, 0x00, 0x02, 0x4D, 0x01, 0x27};
+    knScramble(packed);
+    const std::string path = folder.Path() + "data.knz";
+    std::string text = "kept";
+    for (std::size_t size = 0; size < packed.size(); ++size) {
+        files::write(path, std::span(packed).first(size));
+        EXPECT_FALSE(knGenerics::LoadFile(path, text, knFileFormat::KNZ)) << size;
+    }
+    EXPECT_FALSE(knGenerics::LoadFile(folder.Write("empty", ""), text, knFileFormat::Plain));
+    EXPECT_EQ(text, "kept");
+
+    files::write(path, packed);
+    EXPECT_FALSE(knGenerics::SaveFile(path, "other", knFileFormat::KNZ));
+    EXPECT_THAT(log.Lines(), ElementsAre(": KNZ Not supported for writing"));
+    EXPECT_TRUE(knGenerics::LoadFile(path, text, knFileFormat::KNZ));
+    EXPECT_EQ(text, "abc");
+}
+
+} // namespace
