@@ -109,7 +109,7 @@ TEST(knLoc, LoadsTheDevicesLanguageAndItsFontsThenFillsTheButtons) {
     EXPECT_EQ(knUIPopupButtons::YesNo.at(1).text, loc.GetText("no"));
     EXPECT_THAT(app.Log().TakeErrors(), ElementsAre());
 
-    EXPECT_EQ(loc.GetLetterWidth(U'中'), 0);
+    EXPECT_EQ(loc.GetLetterWidth(U'😀'), 0);
     loc.SetLanguage(knLanguage::French);
     EXPECT_EQ(loc.AddSecondaryFont("late.fnt"), 2);
     EXPECT_THAT(app.Log().TakeErrors(), ElementsAre(testing::StartsWith("could not find letter width"),
