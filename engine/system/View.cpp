@@ -49,10 +49,8 @@ std::unique_ptr<View> View::create(const std::string& title, Size size) {
 
 bool View::open(const std::string& title, Size size) {
     _video_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!_video_started)
-        return false;
     // Without a display SDL falls back on a window that nobody can see, which is of use only to who asked for it.
-    if (isOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (!_video_started || (isOffscreen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
         SDL_SetError("there is no display");
         return false;
     }

@@ -24,9 +24,16 @@ void BehaveLikeAnOrdinaryWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+// Asked for a display where it cannot have one, the Wayland library prints a confusing error of its own.
+void SkipWaylandIfAbsent() {
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+}
+
 } // namespace
 
 bool DesktopWindow::Open(const std::string& title, Size size) {
+    SkipWaylandIfAbsent();
     BehaveLikeAnOrdinaryWindow();
     size = {std::max(size.width, SMALLEST_SIDE), std::max(size.height, SMALLEST_SIDE)};
     _upright = size.width <= size.height;
