@@ -17,6 +17,10 @@ void knPinch::Update() {
         return;
     }
 
+    // A pair of fingers that lands in the frame after the last pair has lifted is a pinch of its own.
+    if (input.GetGesture(1).IsNew())
+        _state = knPinchState::Idle;
+
     const Vec2 a = input.GetGesture(0).GetLastPosition();
     const Vec2 b = input.GetGesture(1).GetLastPosition();
     const Vec2 center = (a + b) / 2;

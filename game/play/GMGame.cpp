@@ -137,8 +137,6 @@ void GMGame::_StartLevel() {
     runAction(actions::tagged(timer, START_TIMER_TAG));
 
     _zoom_popup.LevelStarted(_level);
-    _error_timer.reset();
-    _completion_timer.reset();
 }
 
 void GMGame::_RecordWin() {

@@ -69,7 +69,8 @@ void Input::_FollowFinger(const knGesture& finger) {
 
 void Input::_UpdatePinch() {
     _pinch.Update();
-    if (_pinch.IsIdle()) {
+    // One pinch can follow another without an idle frame between them.
+    if (_pinch.IsIdle() || _pinch.GetState() == knPinchState::Started) {
         _zoom_start_distance.reset();
         _pan_start_center.reset();
         return;
