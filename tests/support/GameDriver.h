@@ -1,11 +1,15 @@
 #pragma once
 
+#include "game/model/Coords.h"
+#include "game/model/LineKind.h"
 #include "tests/support/AppDriver.h"
 #include "tests/support/RecordingAnalytics.h"
 
 #include <string_view>
 
 class Brox;
+class GMGame;
+class LevelState;
 class SaveData;
 
 /// Plays the real game on the baked data. `Start` loads up to the first screen, which for a new player is the first
@@ -58,6 +62,45 @@ public:
 
     /// Writes "screenshots/NAME.png" in the build folder and returns its path.
     std::string Screenshot(const std::string& name);
+
+    // Popups, by name
+
+    bool IsPopupOpen(std::string_view name);
+    /// With its tags still in it; empty when the popup is not open.
+    std::string PopupText(std::string_view name);
+
+    /// Lets the popup finish opening, taps the button of that index, and lets it finish closing.
+    void AnswerPopup(std::string_view name, int button = 0);
+
+    // The play screen
+
+    /// Throws when another screen is showing.
+    GMGame& Play();
+
+    /// Switches to the play screen, whose start animation has then just begun.
+    void OpenLevel(const std::string& packId, int level);
+
+    /// Waits for the start animation to give way to play and for the bar to come, and dismisses the zoom prompt.
+    void WaitUntilPlaying();
+
+    /// StartAsReturningPlayer, OpenLevel and WaitUntilPlaying.
+    void StartOnLevel(const std::string& packId, int level, const std::function<void(SaveData&)>& edit = {});
+
+    /// Also of a place beside the grid, such as a number's.
+    engine::Vec2 CellCenter(Coords cell);
+
+    void TapCell(Coords cell) { Engine().Tap(CellCenter(cell)); }
+    void DragCells(Coords from, Coords to) { Engine().Drag(CellCenter(from), CellCenter(to)); }
+    void TapNumber(LineKind kind, int index);
+
+    /// Taps each cell until it holds what `goal` does.
+    void Paint(const LevelState& goal);
+
+    /// Taps the solution in. The success animation has then just begun.
+    void Solve();
+
+    /// Solves the level and waits until the end-of-level popup has opened.
+    void FinishLevel();
 
     // What the game has done
 
