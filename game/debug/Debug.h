@@ -20,10 +20,9 @@ public:
     static const LevelDef level_def;
 
     Debug();
+    ~Debug() override { _DBG_additional_days = 0; }
 
     void Install() override;
-    void Uninstall() override;
-    void Update(float dt) override;
 
     /// Enters the solution of the level being played, whole or but for one cell.
     void _PrepareEOLOrCompletePack();
@@ -35,8 +34,10 @@ public:
     void _SetVarietyInPackSave();
 
 private:
-    void _EnterSubMenu(Sub sub);
-    void _LeaveSubMenu();
+    void _ShowLevelPage();
+    static void _ShowMiscPage();
+    void _EnterSubMenu(Sub sub) { _sub = sub; }
+    void _LeaveSubMenu() { _sub = Sub::None; }
 
     Level _level;
     Sub _sub = Sub::None;
