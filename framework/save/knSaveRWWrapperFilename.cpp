@@ -22,9 +22,9 @@ void knSaveRWWrapperFilename::Init() {
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
     // An earlier save that was cut short between its two moves left the latest progress in the very file that is about
-    // to be overwritten.
-    if (!_Exists(EFileName::Current) && _Exists(EFileName::New))
-        _Move(EFileName::New, EFileName::Current);
+    // to be overwritten. If that can't be moved to safety, it is not put at risk.
+    if (!_Exists(EFileName::Current) && _Exists(EFileName::New) && !_Move(EFileName::New, EFileName::Current))
+        return false;
 
     if (!_Write(EFileName::New, block))
         return false;

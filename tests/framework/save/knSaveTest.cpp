@@ -31,7 +31,7 @@ struct Progress : knSerializable {
 };
 
 /// Fails the file operations whose bits are set in `failing`, the first operation being bit 0; failing all from one
-/// on is a power cut. A write that fails leaves half its bytes behind, unless the disk had stopped working before it.
+/// on is a power cut. A write that fails leaves half its bytes behind.
 class FaultyDisk : public knSaveRWWrapperFilename {
 public:
     static constexpr int MOST_OPERATIONS = 4;
@@ -43,22 +43,17 @@ protected:
     bool _Write(EFileName file, const Bytes& block) override {
         if (!_Fails())
             return knSaveRWWrapperFilename::_Write(file, block);
-        if (!_has_failed_before)
-            knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::ssize(block) / 2));
+        knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::ssize(block) / 2));
         return false;
     }
 
     bool _Move(EFileName from, EFileName to) override { return !_Fails() && knSaveRWWrapperFilename::_Move(from, to); }
 
 private:
-    bool _Fails() {
-        _has_failed_before = _failing & ((1u << _operation) - 1);
-        return _failing >> _operation++ & 1;
-    }
+    bool _Fails() { return _failing >> _operation++ & 1; }
 
     unsigned _failing;
     int _operation = 0;
-    bool _has_failed_before = false;
 };
 
 class knSaveTest : public testing::Test {
