@@ -2,7 +2,7 @@
 
 #include <string>
 
-/// Something that a screen needs before it can be shown, loaded step by step by the content loader.
+/// An asset or a start-up step that the content loader sees to ahead of a game mode, over as many frames as it takes.
 /// The base kind is loaded at once. A kind that takes longer calls the base `Load` and then sets `_state`.
 class knContent {
 public:
@@ -20,7 +20,7 @@ public:
     virtual void Unload();
     virtual bool IsLoaded() const { return _state == State::Loaded; }
 
-    /// Loads without the loader. Only for kinds that finish without the frame loop.
+    /// Loads without the loader. A kind that waits for a background load would spin here for ever.
     void FullLoad();
 
     int GetNbLoadSteps() const;

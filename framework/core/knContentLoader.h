@@ -4,7 +4,7 @@
 
 class knContent;
 
-/// Unloads and then loads lists of contents, one job a frame, so that the frame loop keeps running meanwhile.
+/// Unloads and then loads lists of contents, one job a frame, which leaves the loading animation time to move.
 class knContentLoader {
 public:
     using List = std::vector<knContent*>;

@@ -6,7 +6,7 @@
 
 class knContent;
 
-/// The register of every content that the application object has made. It owns none of them.
+/// Lists the application's contents in the order they were made. It owns none of them.
 class knContents : public knSingleton<knContents> {
 public:
     knContents() : knSingleton(this, "multiple knContents instances?") {}

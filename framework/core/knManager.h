@@ -4,7 +4,7 @@
 
 class knGameMode;
 
-/// Base of every service. The application object drives the global ones and each game mode its own; neither list
+/// A service with a life cycle. The application drives the global ones and each game mode its own; neither list
 /// owns the managers that are added to it.
 class knManager {
 public:

@@ -23,7 +23,7 @@ public:
         return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
     }
 
-    /// The largest uniform scale at which `size` fits into `box`.
+    /// How far `size` can be scaled, both ways alike, before it sticks out of `box`.
     static constexpr float MaxScaleKeepingAspectRatio(engine::Size size, engine::Size box) {
         const float toFitHeight = box.height / size.height;
         return size.width * toFitHeight > box.width ? box.width / size.width : toFitHeight;

@@ -12,7 +12,7 @@ class _knNetCbk;
 /// HTTP GET requests whose answers are delivered on the main thread, from Update, in the order of the requests.
 class knNet : public knManager, public knSingleton<knNet> {
 public:
-    /// The body is the callback's to change. A failed connection gives a code that is no success code.
+    /// The body is the callback's to change. The code is 0 when no server answered.
     using Callback = std::function<void(int responseCode, engine::Bytes& body)>;
 
     knNet() : knSingleton(this, "already existing singleton knNet") {}

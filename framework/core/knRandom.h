@@ -7,7 +7,7 @@
 /// The 32-bit Mersenne Twister, MT19937: a seed gives the same numbers on every device.
 class knRandom {
 public:
-    /// Seeded from the clock when the program is loaded.
+    /// Shared by everyone, and different in every run.
     static knRandom* const Global;
 
     explicit knRandom(std::uint32_t seed) { _InitSeed(seed); }

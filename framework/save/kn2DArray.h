@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-/// A grid of cells, addressed [row][column].
+/// A rectangle of values in one block of memory. The row comes first: `grid[y][x]`.
 template <class T>
 class kn2DArray {
     static_assert(!std::is_same_v<T, bool>, "a row of packed bits has no span: use char or an enum");

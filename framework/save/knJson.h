@@ -12,7 +12,7 @@ namespace knJson {
 /// Reads a text, comments allowed. On false `document` holds what could be read before the error.
 bool Parse(std::string_view text, Json::Value& document);
 
-/// No white space, members in byte order of their keys, and a final line feed.
+/// One line with sorted keys, so that equal documents give equal bytes.
 std::string WriteCompact(const Json::Value& document);
 std::string WriteIndented(const Json::Value& document);
 

@@ -47,7 +47,7 @@ public:
     CellState GetSolution(Coords cell) const { return solution[cell.y][cell.x]; }
     GlazikSection GetGlazikSection(Coords cell) const;
 
-    /// With `lenient`, a line is complete as soon as it has its mercury, even with cells still unset.
+    /// `lenient` lets a line with the right amount of mercury pass as complete while cells are still unset.
     RowColState GetRowState(const LevelState& state, int row, bool lenient) const;
     RowColState GetColState(const LevelState& state, int column, bool lenient) const;
 

@@ -17,7 +17,7 @@ T ReadMember(const Json::Value& object, std::string_view key) {
     return knSerializer::BasicTypeUnserialize<T>(knJson::Member(object, key));
 }
 
-/// An empty array for a member that is missing or no array.
+/// A member that is missing or no array has no elements.
 const Json::Value& ReadArray(const Json::Value& object, std::string_view key) {
     const Json::Value& member = knJson::Member(object, key);
     return member.isArray() ? member : Json::Value::nullSingleton();

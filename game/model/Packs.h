@@ -24,7 +24,7 @@ public:
     static constexpr const char* saveable_pack_format = "D-%06d-%02d";
 
     Packs();
-    ~Packs();
+    ~Packs() override;
 
     /// Queues "levels/NAME.packs.knz" for `Load`; a name with a slash is a path of its own.
     void PreLoad(std::string name);

@@ -7,7 +7,8 @@
 /// The shell of a host written in Java: the static methods of its bridge class. Where that class or a method of it is
 /// missing, or the method throws, nothing is sent and a query answers no, or an empty text.
 ///
-/// The way back needs no object: JNI_OnLoad binds the class's native methods CallFromJava and CallFromJava4.
+/// The way back needs no object: JNI_OnLoad binds the class's native methods CallFromJava and CallFromJava4. A message
+/// that has to wait for the main thread is lost while there is no Director, so the host makes that first.
 class JniShell : public knShell {
 public:
     static constexpr const char* BRIDGE_CLASS = "com/kanvor/brox/knGame";
