@@ -86,7 +86,7 @@ void Composer::_HideNumbers(int count) {
     while (std::popcount(_draft.row_mask) + std::popcount(_draft.column_mask) < count) {
         // Rows and columns share the gaps evenly.
         const int moreRows = std::popcount(_draft.row_mask) - std::popcount(_draft.column_mask);
-        const bool row = moreRows == 0 ? _dice.Chance(50) : moreRows < 0;
+        const bool row = moreRows == 0 ? _dice.Toss() : moreRows < 0;
         (row ? _draft.row_mask : _draft.column_mask) |= 1u << _dice.Below(_draft.size);
     }
 }
@@ -94,7 +94,7 @@ void Composer::_HideNumbers(int count) {
 void Composer::_MoveAHiddenNumber() {
     const std::pair before(_draft.row_mask, _draft.column_mask);
     while (std::pair(_draft.row_mask, _draft.column_mask) == before) {
-        std::uint32_t& mask = _dice.Chance(50) ? _draft.row_mask : _draft.column_mask;
+        std::uint32_t& mask = _dice.Toss() ? _draft.row_mask : _draft.column_mask;
         mask &= ~(1u << _dice.Below(_draft.size));
     }
     _HideNumbers(_recipe.nb_hidden_numbers);

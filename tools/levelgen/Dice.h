@@ -19,6 +19,7 @@ public:
     /// Both ends included.
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
+    bool Toss() { return Chance(50); }
 
     template <class List>
     auto& Pick(List& list) {

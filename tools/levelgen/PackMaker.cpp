@@ -1,11 +1,12 @@
 #include "tools/levelgen/PackMaker.h"
 
 #include "framework/core/knLog.h"
+#include "framework/save/knJson.h"
 #include "game/model/Pack.h"
 #include "tools/levelgen/Composer.h"
 #include "tools/levelgen/TutorialLevels.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <atomic>
 #include <span>
@@ -88,10 +89,7 @@ std::string WritePackLine(const PackPlan& plan, std::span<const Slot> slots) {
         level["h"] = def.height;
         level["glaziks"] = def.text;
     }
-
-    Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    return Json::writeString(compact, pack) + '\n';
+    return knJson::WriteCompact(pack);
 }
 
 } // namespace

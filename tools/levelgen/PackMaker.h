@@ -9,6 +9,9 @@
 
 namespace levelgen {
 
+/// Gives the levels in assets/levels.
+inline constexpr std::uint32_t SHIPPED_SEED = 1;
+
 /// The texts of the two pack files, one pack a line.
 struct PackFiles {
     std::string classic;

@@ -13,6 +13,17 @@ constexpr int TRIES_PER_GAP = 10;
 constexpr int BUNDLE_PERCENT = 45;
 /// A glazik that ends against a wall or a neighbour leaves no awkward gap there.
 constexpr int FLUSH_PERCENT = 85;
+/// A smaller board is hard to cover without stubs, the glaziks of the least length.
+constexpr int SMALLEST_SIZE_TO_SHUN_STUBS = 6;
+
+// What makes a layout look varied.
+constexpr int MAX_GLAZIKS_PER_RAREST_DIRECTION = 9;
+constexpr int SIZE_PER_FURTHER_LENGTH = 3;
+constexpr int MIN_HORIZONTAL_PERCENT = 33;
+constexpr int MAX_HORIZONTAL_PERCENT = 67;
+constexpr int LARGEST_CRAMPED_SIZE = 6;
+constexpr int MAX_STUB_PERCENT = 35;
+constexpr int MAX_CRAMPED_STUB_PERCENT = 60;
 
 constexpr std::array DIRECTIONS = {Direction::Left, Direction::Right, Direction::Down, Direction::Up};
 
@@ -75,10 +86,10 @@ void Tiler::_LayLongGlaziks() {
 
 void Tiler::_LayBundleBeside(Glazik glazik) {
     const Direction aside = IsHorizontal(glazik.direction) ? Direction::Down : Direction::Right;
-    const int side = _dice.Chance(50) ? 1 : -1;
+    const int side = _dice.Toss() ? 1 : -1;
     // The neighbours are all as long, or form a stair; they all point the same way, or alternate.
     const int shortening = _dice.Below(2);
-    const bool alternates = _dice.Chance(50);
+    const bool alternates = _dice.Toss();
 
     while (glazik.length - shortening > MIN_LENGTH && _dice.Chance(BUNDLE_PERCENT)) {
         const Coords bulb = Step(alternates ? glazik.cells.back() : glazik.cells.front(), aside, side);
@@ -95,7 +106,8 @@ bool Tiler::_FillGaps() {
         bool placed = false;
         for (int attempt = 0; attempt < TRIES_PER_GAP && !placed; ++attempt) {
             // Stubs are a last resort: a board full of them looks like rubble.
-            const int minLength = _size > 5 && attempt < TRIES_PER_GAP / 2 ? MIN_LENGTH + 1 : MIN_LENGTH;
+            const bool shunStubs = _size >= SMALLEST_SIZE_TO_SHUN_STUBS && attempt < TRIES_PER_GAP / 2;
+            const int minLength = shunStubs ? MIN_LENGTH + 1 : MIN_LENGTH;
             const std::optional<Glazik> glazik = _DrawThrough(*cell, minLength, maxLength);
             placed = glazik && _Place(*glazik);
         }
@@ -119,9 +131,11 @@ bool Tiler::_LooksVaried() const {
 
     const int count = static_cast<int>(_glaziks.size());
     const int horizontalPercent = 100 * horizontalCells / (_size * _size);
-    const int maxStubPercent = _size > 6 ? 35 : 60;
-    return std::ranges::min(perDirection) > count / 9 && std::ssize(lengths) >= 1 + _size / 3 &&
-           horizontalPercent >= 33 && horizontalPercent <= 67 && 100 * stubs <= maxStubPercent * count;
+    const int maxStubPercent = _size > LARGEST_CRAMPED_SIZE ? MAX_STUB_PERCENT : MAX_CRAMPED_STUB_PERCENT;
+    const bool pointsEveryWay = std::ranges::min(perDirection) > count / MAX_GLAZIKS_PER_RAREST_DIRECTION;
+    const bool mixesLengths = std::ssize(lengths) >= 1 + _size / SIZE_PER_FURTHER_LENGTH;
+    const bool balanced = horizontalPercent >= MIN_HORIZONTAL_PERCENT && horizontalPercent <= MAX_HORIZONTAL_PERCENT;
+    return pointsEveryWay && mixesLengths && balanced && 100 * stubs <= maxStubPercent * count;
 }
 
 std::optional<Coords> Tiler::_FindTightestFreeCell() {

@@ -13,12 +13,10 @@ namespace {
 constexpr const char* USAGE = "usage: levelgen [--seed N] [--threads N] FOLDER\n"
                               "Writes classic.packs and daily.packs into FOLDER.\n";
 
-/// Gives the levels in assets/levels.
-constexpr std::uint32_t SHIPPED_SEED = 1;
 constexpr std::uint32_t MAX_THREADS = 256;
 
 struct Options {
-    std::uint32_t seed = SHIPPED_SEED;
+    std::uint32_t seed = levelgen::SHIPPED_SEED;
     std::uint32_t nb_threads = std::thread::hardware_concurrency();
     std::filesystem::path folder;
 };

@@ -138,6 +138,19 @@ TEST_F(knGameTest, ManagersAreDrivenInOrderAlsoThoseAddedOnTheWay) {
     EXPECT_EQ(TakeStory(), "uninstall x, uninstall y, destroy 1, uninstall b, uninstall a");
 }
 
+TEST_F(knGameTest, AGameModeTakesOverAManagerThatHadAParentButNotANullOne) {
+    game.prepare_mode = [&](Mode& mode) {
+        mode.AddManager(nullptr);
+        mode.AddManager(&game.x);
+    };
+    game.SetGameModeId(1);
+    app.Start();
+    game.SetGameModeId(2);
+    app.FinishLoading();
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre("invalid manager", "invalid manager", "already a parent?"));
+    EXPECT_EQ(game.x.GetParent(), game.GetGameMode());
+}
+
 TEST_F(knGameTest, ASwitchDoesOneJobAFrameBehindTheAnimation) {
     game.SetLoadingAnimation(&game.animation);
     game.SetGameModeId(1, {&game.kept, &game.first, &game.shared});

@@ -1,5 +1,6 @@
 #include "framework/core/knGenericsImpl.h"
 #include "framework/save/knJson.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TestApp.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using Texts = knGenerics::Texts;
 
-TEST(knGenerics, ReplaceSearchesAgainButNeverForEver) {
+TEST(knGenerics, ReplaceSearchesAgainUnlessThePatternComesBack) {
     EXPECT_EQ(knGenerics::Replace("abb", "ab", "a"), "a");
     EXPECT_EQ(knGenerics::Replace("abc", "b", "bb"), "abc");
     EXPECT_EQ(knGenerics::Replace("abc", "", "x"), "abc");
@@ -78,11 +79,10 @@ TEST(knGenerics, TimeIsSplitByTheLocalCalendar) {
     // 23:30:05 on the last day of 2024 in Greenwich.
     constexpr std::int64_t WHEN = 1735687805;
     const knGenericsImpl generics;
-    setenv("TZ", "UTC0", true);
+    const ScopedVariable greenwich("TZ", "UTC0");
     EXPECT_THAT(generics.GetLocalDateTime(WHEN), FieldsAre(2024, 11, 31, 23, 30, 5, 365));
-    setenv("TZ", "EAST-2", true);
+    const ScopedVariable twoHoursEast("TZ", "EAST-2");
     EXPECT_THAT(generics.GetLocalDateTime(WHEN), FieldsAre(2025, 0, 1, 1, 30, 5, 0));
-    unsetenv("TZ");
 }
 
 TEST(knGenerics, MergeJson) {

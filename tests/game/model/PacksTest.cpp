@@ -3,15 +3,14 @@
 #include "engine/system/Files.h"
 #include "framework/core/knGenericsImpl.h"
 #include "framework/core/knLoc.h"
+#include "framework/core/knTest.h"
 #include "game/debug/Debug.h"
 #include "tests/support/Knz.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <ctime>
 
 using testing::ElementsAre;
 
@@ -19,35 +18,11 @@ namespace {
 
 constexpr std::int64_t NOON_1_JANUARY_2024 = 1704106800;
 
-/// A clock that stands still, somewhere with summer time.
-class StoppedClock : public knGenericsImpl {
-public:
-    StoppedClock() {
-        if (const char* zone = std::getenv("TZ"))
-            _zone = zone;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", true);
-        tzset();
-    }
-
-    ~StoppedClock() override {
-        _zone ? setenv("TZ", _zone->c_str(), true) : unsetenv("TZ");
-        tzset();
-    }
-
-    knDateTime GetLocalDateTime(std::optional<std::int64_t> when) const override {
-        return knGenericsImpl::GetLocalDateTime(when.value_or(now));
-    }
-
-    std::int64_t now = NOON_1_JANUARY_2024;
-
-private:
-    std::optional<std::string> _zone;
-};
-
 /// Classic packs "A", "B" and "d", and a stock of 100 days with two packs each, whose one level is as wide as its slot.
 class PacksTest : public testing::Test {
 protected:
     PacksTest() {
+        knTest::UTCTime = NOON_1_JANUARY_2024;
         engine::files::setSearchPaths({_folder.Path()});
         WritePackFile("levels/classic",
                       "{\"id\":\"A\",\"levels\":[{},{}]}\n\n{\"id\":\"B\",\"levels\":[{}]}\n{\"id\":\"d\"}");
@@ -65,6 +40,7 @@ protected:
     }
 
     ~PacksTest() override {
+        knTest::UTCTime.reset();
         Debug::_DBG_additional_days = 0;
         engine::files::setSearchPaths({});
     }
@@ -85,7 +61,8 @@ protected:
 
     LogCapture _log;
     TempFolder _folder;
-    StoppedClock _clock;
+    ScopedVariable _zone_with_summer_time{"TZ", "CET-1CEST,M3.5.0,M10.5.0/3"};
+    knGenericsImpl _generics;
     knLoc _loc;
     Packs _packs;
 };
@@ -187,7 +164,7 @@ TEST_F(PacksTest, NoDayIsSkippedOrRepeatedWhateverTheClockSays) {
         {"1 February 1970, a clock that was never set", 31 * 86400, -47 * 366 + 31},
     };
     for (const auto& [when, now, today] : cases) {
-        _clock.now = now;
+        knTest::UTCTime = now;
         _packs.ResetDaily();
         for (int daysBack = 0; daysBack < Packs::NB_DAYS; ++daysBack)
             EXPECT_EQ(GetDayNumber(daysBack), today - daysBack) << when;

@@ -1,8 +1,10 @@
 #include "tools/levelgen/PackMaker.h"
 
+#include "framework/core/knGenerics.h"
 #include "game/model/Level.h"
 #include "game/model/Pack.h"
 #include "game/model/Solver.h"
+#include "tests/support/Paths.h"
 #include "tools/levelgen/TutorialLevels.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,13 @@ TEST(PackMaker, TheSeedAloneDecidesTheLevels) {
         EXPECT_GE(score, plans.front().GetRecipe(index).min_score);
         EXPECT_LE(score, plans.front().GetRecipe(index).max_score);
     }
+}
+
+TEST(PackMaker, TheShippedSeedStillGivesTheFirstShippedPack) {
+    std::string shipped;
+    ASSERT_TRUE(knGenerics::LoadFile(Paths::Source() + "assets/levels/classic.packs", shipped, knFileFormat::Plain));
+    const PackFiles remade = MakePacks({PlanAllPacks().front()}, SHIPPED_SEED, 2).value();
+    EXPECT_EQ(remade.classic, shipped.substr(0, shipped.find('\n') + 1));
 }
 
 TEST(Draft, AFingerprintSeesThroughTurnsAndMirrorsButNotMercury) {
