@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t MAX_PROPERTY_VALUE_LENGTH = 63;
 
-/// The library has a pair of calls for each slot.
+/// The service has a pair of calls for each slot.
 struct Dimension {
     void (knAnalyticsSDK::*configure)(const knAnalyticsSDK::Texts&);
     void (knAnalyticsSDK::*set)(const std::string&);

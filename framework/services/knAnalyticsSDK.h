@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// The analytics service's own library, as far as knAnalytics calls it, and under that library's names. A host installs
-/// its implementation by constructing it before the application object. While there is none, events go nowhere.
+/// What knAnalytics needs of an analytics service. A host installs its implementation by constructing it before the
+/// application object. While there is none, events go nowhere.
 class knAnalyticsSDK : public knSingleton<knAnalyticsSDK> {
 public:
     using Texts = std::vector<std::string>;

@@ -2,23 +2,26 @@
 
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/Owned.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace bake {
+namespace {
 
 constexpr int CHANNELS = sizeof(Pixel);
 
-Bitmap::Bitmap(Size size, Pixel fill) : _size(size), _pixels(static_cast<size_t>(size.width) * size.height, fill) {}
+} // namespace
+
+Bitmap::Bitmap(Size size, Pixel fill)
+    : _size(size), _pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
 
 Bitmap Bitmap::LoadPng(const std::string& path) {
     Size size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
-        stbi_load(path.c_str(), &size.width, &size.height, nullptr, CHANNELS), stbi_image_free);
+    const Owned<stbi_uc*, stbi_image_free> bytes(stbi_load(path.c_str(), &size.width, &size.height, nullptr, CHANNELS));
     if (!bytes)
         throw BakeError(path, "is not a readable picture");
     Bitmap bitmap(size);
@@ -63,7 +66,9 @@ Bitmap Bitmap::Halved() const {
                     a += pixel.a;
                 }
             }
-            const auto mean = [](int sum, int weight) { return static_cast<uint8_t>((sum + weight / 2) / weight); };
+            const auto mean = [](int sum, int weight) {
+                return static_cast<std::uint8_t>((sum + weight / 2) / weight);
+            };
             if (a > 0)
                 half.At(x, y) = {mean(r, a), mean(g, a), mean(b, a), mean(a, 4)};
         }
@@ -88,6 +93,11 @@ void Bitmap::SavePng(const std::string& path) const {
     if (!stbi_write_png_to_func(append, &png, Width(), Height(), CHANNELS, _pixels.data(), Width() * CHANNELS))
         throw BakeError(path, "cannot be encoded");
     WriteFile(path, png);
+}
+
+void Bitmap::SaveHdAndSd(const std::string& dataFolder, const std::string& name) const {
+    SavePng(fmt::format("{}/hd/{}.png", dataFolder, name));
+    Halved().SavePng(fmt::format("{}/sd/{}.png", dataFolder, name));
 }
 
 } // namespace bake

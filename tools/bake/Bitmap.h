@@ -9,10 +9,10 @@
 namespace bake {
 
 struct Pixel {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    uint8_t a = 0;
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
 
     bool operator==(const Pixel&) const = default;
 };
@@ -27,8 +27,8 @@ public:
     Size GetSize() const { return _size; }
     int Width() const { return _size.width; }
     int Height() const { return _size.height; }
-    Pixel& At(int x, int y) { return _pixels[static_cast<size_t>(y) * _size.width + x]; }
-    const Pixel& At(int x, int y) const { return _pixels[static_cast<size_t>(y) * _size.width + x]; }
+    Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _size.width + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _size.width + x]; }
 
     /// The smallest rectangle around every pixel that is not fully clear; empty for a clear picture.
     Rect InkBounds() const;
@@ -44,6 +44,9 @@ public:
     void Paste(const Bitmap& source, int x, int y, int extrusion = 0);
 
     void SavePng(const std::string& path) const;
+
+    /// Writes hd/`name`.png as it is and sd/`name`.png halved.
+    void SaveHdAndSd(const std::string& dataFolder, const std::string& name) const;
 
 private:
     Size _size;

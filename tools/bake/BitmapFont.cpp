@@ -61,15 +61,10 @@ void BitmapFont::AddKerning(char32_t first, char32_t second, double amount) {
 
 void BitmapFont::Save(const std::string& dataFolder) const {
     const Layout layout = _Pack();
-    const std::string hd = dataFolder + "/hd/fonts/" + _name;
-    const std::string sd = dataFolder + "/sd/fonts/" + _name;
-    for (int page = 0; page < layout.page_count; ++page) {
-        const Bitmap picture = _DrawPage(layout, page);
-        picture.SavePng(fmt::format("{}_{}.png", hd, page));
-        picture.Halved().SavePng(fmt::format("{}_{}.png", sd, page));
-    }
-    WriteFile(hd + ".fnt", _Describe(layout, 1));
-    WriteFile(sd + ".fnt", _Describe(layout, 2));
+    for (int page = 0; page < layout.page_count; ++page)
+        _DrawPage(layout, page).SaveHdAndSd(dataFolder, fmt::format("fonts/{}_{}", _name, page));
+    WriteFile(fmt::format("{}/hd/fonts/{}.fnt", dataFolder, _name), _Describe(layout, 1));
+    WriteFile(fmt::format("{}/sd/fonts/{}.fnt", dataFolder, _name), _Describe(layout, 2));
 }
 
 BitmapFont::Layout BitmapFont::_Pack() const {
@@ -83,7 +78,7 @@ BitmapFont::Layout BitmapFont::_Pack() const {
             }
         }
         const auto rects = PackRectangles(sizes, layout.page_size, ALIGNMENT);
-        for (size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t i = 0; i < rects.size(); ++i)
             if (rects[i])
                 layout.places[waiting[i]] = {layout.page_count, rects[i]->x + GAP / 2, rects[i]->y + GAP / 2};
         ++layout.page_count;
@@ -106,8 +101,8 @@ BitmapFont::Layout BitmapFont::_Pack() const {
 Bitmap BitmapFont::_DrawPage(const Layout& layout, int page) const {
     Bitmap picture(layout.page_size);
     for (const auto& [character, place] : layout.places)
-        if (const Bitmap& glyph = _glyphs.at(character).picture; place.page == page && glyph.Width() > 0)
-            picture.Paste(glyph, place.x, place.y);
+        if (place.page == page)
+            picture.Paste(_glyphs.at(character).picture, place.x, place.y);
     return picture;
 }
 
@@ -125,15 +120,15 @@ std::string BitmapFont::_Describe(const Layout& layout, int divisor) const {
         const Layout::Place& place = layout.places.at(character);
         text +=
             fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page={} chnl=15\n",
-                        static_cast<uint32_t>(character), place.x / divisor, place.y / divisor,
+                        static_cast<std::uint32_t>(character), place.x / divisor, place.y / divisor,
                         glyph.picture.Width() / divisor, glyph.picture.Height() / divisor, glyph.left / divisor,
                         (_baseline + glyph.top) / divisor, static_cast<int>(glyph.advance) / divisor, place.page);
     }
 
     text += fmt::format("kernings count={}\n", _kernings.size());
     for (const auto& [pair, amount] : _kernings)
-        text += fmt::format("kerning first={} second={} amount={}\n", static_cast<uint32_t>(pair.first),
-                            static_cast<uint32_t>(pair.second), amount / divisor);
+        text += fmt::format("kerning first={} second={} amount={}\n", static_cast<std::uint32_t>(pair.first),
+                            static_cast<std::uint32_t>(pair.second), amount / divisor);
     return text;
 }
 

@@ -6,7 +6,6 @@
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace bake {
@@ -22,7 +21,7 @@ std::vector<CsvRow> ReadCsv(const std::string& path) {
     CsvRow row;
     std::string cell;
     bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"' && quoted && text[i + 1] == '"') {
             cell += text[++i];
@@ -50,14 +49,6 @@ std::string FormatCsv(const CsvRow& row) {
         line += '"';
     }
     return line + '\n';
-}
-
-double ParseNumber(const std::string& text, const std::string& origin) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw BakeError(origin, "\"{}\" is not a number", text);
-    return value;
 }
 
 } // namespace bake

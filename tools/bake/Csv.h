@@ -14,7 +14,4 @@ std::vector<CsvRow> ReadCsv(const std::string& path);
 /// One line of a table, with its line feed.
 std::string FormatCsv(const CsvRow& row);
 
-/// The whole of `text` as a decimal number. `origin` is the place that an error names.
-double ParseNumber(const std::string& text, const std::string& origin);
-
 } // namespace bake

@@ -30,9 +30,9 @@ Size ViewBoxSize(const pugi::xml_node& element) {
 std::string Substitute(const std::string& markup, const Values& values, const std::string& user,
                        const std::string& file) {
     std::string result;
-    size_t done = 0;
-    for (size_t sign = markup.find('$'); sign != std::string::npos; sign = markup.find('$', done)) {
-        const size_t end = markup.find_first_not_of("abcdefghijklmnopqrstuvwxyz", sign + 1);
+    std::size_t done = 0;
+    for (std::size_t sign = markup.find('$'); sign != std::string::npos; sign = markup.find('$', done)) {
+        const std::size_t end = markup.find_first_not_of("abcdefghijklmnopqrstuvwxyz", sign + 1);
         const std::string key = markup.substr(sign + 1, end - sign - 1);
         const auto value = values.find(key);
         if (value == values.end())
@@ -47,7 +47,7 @@ std::string Substitute(const std::string& markup, const Values& values, const st
 std::set<std::string> OutsideReferences(const std::string& markup) {
     std::set<std::string> ids;
     for (const std::string_view opening : {"href=\"#", "url(#"}) {
-        for (size_t at = markup.find(opening); at != std::string::npos; at = markup.find(opening, at)) {
+        for (std::size_t at = markup.find(opening); at != std::string::npos; at = markup.find(opening, at)) {
             at += opening.size();
             const std::string id = markup.substr(at, markup.find_first_of("\")", at) - at);
             if (markup.find(" id=\"" + id + '"') == std::string::npos)

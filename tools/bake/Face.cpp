@@ -1,6 +1,7 @@
 #include "tools/bake/Face.h"
 
 #include "tools/bake/BakeError.h"
+#include "tools/bake/Owned.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
@@ -20,10 +21,9 @@ constexpr double FIXED_ONE = 65536;
 /// Outlines are loaded and stroked this large, where fixed point loses nothing, and scaled down afterwards.
 constexpr int WORKING_SIZE = 1024;
 
-template <class Handle>
-using Owned = std::shared_ptr<std::remove_pointer_t<Handle>>;
+using OwnedGlyph = Owned<FT_Glyph, FT_Done_Glyph>;
 
-FT_Outline& OutlineOf(const Owned<FT_Glyph>& glyph) {
+FT_Outline& OutlineOf(const OwnedGlyph& glyph) {
     return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
 }
 
@@ -60,9 +60,9 @@ const FT_Outline_Funcs PATH_WRITER{
 
 struct Face::Handles {
     std::string path;
-    Owned<FT_Library> library;
-    Owned<FT_Face> face;
-    Owned<hb_font_t*> shaper;
+    Owned<FT_Library, FT_Done_FreeType> library;
+    Owned<FT_Face, FT_Done_Face> face;
+    Owned<hb_font_t*, hb_font_destroy> shaper;
 
     void Check(FT_Error error) const {
         if (error)
@@ -74,21 +74,21 @@ struct Face::Handles {
         return face->glyph;
     }
 
-    Owned<FT_Glyph> Stroked(const Owned<FT_Glyph>& plain, double radius) const {
+    OwnedGlyph Stroked(const OwnedGlyph& plain, double radius) const {
         FT_Stroker stroker = nullptr;
         Check(FT_Stroker_New(library.get(), &stroker));
-        const Owned<FT_Stroker> owned(stroker, FT_Stroker_Done);
+        const Owned<FT_Stroker, FT_Stroker_Done> owned(stroker);
         FT_Stroker_Set(stroker, std::lround(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph glyph = plain.get();
         Check(FT_Glyph_StrokeBorder(&glyph, stroker, /*inside*/ false, /*destroy*/ false));
-        return {glyph, FT_Done_Glyph};
+        return OwnedGlyph(glyph);
     }
 
-    Owned<FT_Glyph> Outline(char32_t character, const FaceStyle& style, double size) const {
+    OwnedGlyph Outline(char32_t character, const FaceStyle& style, double size) const {
         constexpr double EM = WORKING_SIZE * UNITS_PER_PIXEL;
         FT_Glyph loaded = nullptr;
         Check(FT_Get_Glyph(Load(character), &loaded));
-        Owned<FT_Glyph> glyph(loaded, FT_Done_Glyph);
+        OwnedGlyph glyph(loaded);
         Scale(OutlineOf(glyph), style.scale * style.width, style.scale);
         if (style.stroke > 0)
             glyph = Stroked(glyph, style.stroke * EM);
@@ -107,15 +107,15 @@ struct Face::Handles {
 Face::Face(const std::string& path, const FaceStyle& style) : _handles(std::make_unique<Handles>(path)), _style(style) {
     FT_Library library = nullptr;
     _handles->Check(FT_Init_FreeType(&library));
-    _handles->library.reset(library, FT_Done_FreeType);
+    _handles->library.reset(library);
     FT_Face face = nullptr;
     _handles->Check(FT_New_Face(library, path.c_str(), 0, &face));
-    _handles->face.reset(face, FT_Done_Face);
+    _handles->face.reset(face);
     _handles->Check(FT_Set_Pixel_Sizes(face, 0, WORKING_SIZE));
 
-    const Owned<hb_blob_t*> file(hb_blob_create_from_file(path.c_str()), hb_blob_destroy);
-    const Owned<hb_face_t*> tables(hb_face_create(file.get(), 0), hb_face_destroy);
-    _handles->shaper.reset(hb_font_create(tables.get()), hb_font_destroy);
+    const Owned<hb_blob_t*, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
+    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(file.get(), 0));
+    _handles->shaper.reset(hb_font_create(tables.get()));
 }
 
 Face::~Face() = default;
@@ -133,8 +133,8 @@ double Face::Advance(char32_t character, double size) const {
 }
 
 double Face::Kerning(char32_t first, char32_t second, double size) const {
-    const uint32_t pair[] = {first, second};
-    const Owned<hb_buffer_t*> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::uint32_t pair[] = {first, second};
+    const Owned<hb_buffer_t*, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf32(buffer.get(), pair, std::size(pair), 0, std::size(pair));
     hb_buffer_guess_segment_properties(buffer.get());
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
@@ -150,10 +150,10 @@ double Face::Kerning(char32_t first, char32_t second, double size) const {
 }
 
 Glyph Face::Draw(char32_t character, double size) const {
-    const Owned<FT_Glyph> outline = _handles->Outline(character, _style, size);
+    const OwnedGlyph outline = _handles->Outline(character, _style, size);
     FT_Glyph rendered = outline.get();
     _handles->Check(FT_Glyph_To_Bitmap(&rendered, FT_RENDER_MODE_NORMAL, nullptr, /*destroy*/ false));
-    const Owned<FT_Glyph> owned(rendered, FT_Done_Glyph);
+    const OwnedGlyph owned(rendered);
 
     const FT_BitmapGlyphRec& drawn = *reinterpret_cast<FT_BitmapGlyph>(rendered);
     Bitmap picture({static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)});
@@ -164,7 +164,7 @@ Glyph Face::Draw(char32_t character, double size) const {
 }
 
 std::string Face::Path(char32_t character, double size, double x) const {
-    const Owned<FT_Glyph> glyph = _handles->Outline(character, _style, size);
+    const OwnedGlyph glyph = _handles->Outline(character, _style, size);
     FT_Outline_Translate(&OutlineOf(glyph), std::lround(x * UNITS_PER_PIXEL), 0);
     std::string path;
     _handles->Check(FT_Outline_Decompose(&OutlineOf(glyph), &PATH_WRITER, &path));

@@ -16,7 +16,7 @@ void BakeKnz(const std::string& sourcePath, const std::string& outputPath) {
         throw BakeError(sourcePath, "is empty, which the game takes for a damaged file");
 
     uLongf size = compressBound(source.size());
-    std::vector<uint8_t> packed(size);
+    std::vector<std::uint8_t> packed(size);
     const auto* bytes = reinterpret_cast<const Bytef*>(source.data());
     if (compress2(packed.data(), &size, bytes, source.size(), Z_BEST_COMPRESSION) != Z_OK)
         throw BakeError(sourcePath, "cannot be compressed");

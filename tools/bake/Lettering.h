@@ -9,8 +9,11 @@ namespace bake {
 /// `$place` (a transform) of the drawing that shows them.
 class Lettering {
 public:
-    Lettering(const LocTable& table, std::string faceList, std::string_view language)
-        : _table(table), _face_list(std::move(faceList)), _language(language) {}
+    static constexpr const char* TAGLINE_ID = "title_tagline";
+    static constexpr const char* BANNER_ID = "level_completed";
+
+    Lettering(const LocTable& table, std::string facesPath, std::string_view language)
+        : _table(table), _faces_path(std::move(facesPath)), _language(language) {}
 
     /// The line under the logo.
     Values Tagline() const;
@@ -24,7 +27,7 @@ private:
     std::vector<Values> _Set(const Slot& slot) const;
 
     const LocTable& _table;
-    std::string _face_list;
+    std::string _faces_path;
     std::string _language;
 };
 

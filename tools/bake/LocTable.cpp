@@ -10,10 +10,10 @@
 namespace bake {
 namespace {
 
-constexpr size_t ID_COLUMN = 1;
-constexpr size_t FIRST_LANGUAGE_COLUMN = 2;
-constexpr size_t NB_COLUMNS = FIRST_LANGUAGE_COLUMN + std::size(LANGUAGES);
-constexpr size_t MAX_CELL_BYTES = 1023; // The limit of the game's reader.
+constexpr std::size_t ID_COLUMN = 1;
+constexpr std::size_t FIRST_LANGUAGE_COLUMN = 2;
+constexpr std::size_t NB_COLUMNS = FIRST_LANGUAGE_COLUMN + std::size(LANGUAGES);
+constexpr std::size_t MAX_CELL_BYTES = 1023; // The limit of the game's reader.
 
 const std::regex TAG("<[^<>]*>|[<>]");
 const std::regex CONVERSION("%[^a-zA-Z%]*[a-zA-Z%]?");
@@ -90,7 +90,7 @@ void LocTable::_CheckCells(const CsvRow& row) const {
         throw BakeError(_path, "\"{}\" has two rows", id);
     if (row.size() > NB_COLUMNS)
         throw BakeError(_path, "\"{}\" has too many cells; a text with a comma needs quotes", id);
-    for (size_t column = FIRST_LANGUAGE_COLUMN; column < NB_COLUMNS; ++column) {
+    for (std::size_t column = FIRST_LANGUAGE_COLUMN; column < NB_COLUMNS; ++column) {
         const std::string_view language = LANGUAGES[column - FIRST_LANGUAGE_COLUMN].code;
         if (column >= row.size() || row[column].empty())
             throw BakeError(_path, "\"{}\" in {}: the translation is missing", id, language);

@@ -18,7 +18,7 @@ std::vector<std::optional<Rect>> PackRectangles(const std::vector<Size>& sizes, 
     stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size()));
 
     std::vector<std::optional<Rect>> places(sizes.size());
-    for (size_t i = 0; i < sizes.size(); ++i)
+    for (std::size_t i = 0; i < sizes.size(); ++i)
         if (boxes[i].was_packed)
             places[i] = Rect{boxes[i].x * alignment, boxes[i].y * alignment, sizes[i].width, sizes[i].height};
     return places;

@@ -1,23 +1,14 @@
 #include "tools/bake/PictureList.h"
 
 #include "tools/bake/BakeError.h"
-#include "tools/bake/Files.h"
 
-#include <iterator>
 #include <ranges>
-#include <sstream>
 
 namespace bake {
 
 PictureList::PictureList(const std::string& path) {
-    std::istringstream lines(ReadFile(path));
-    int number = 1;
-    for (std::string line; std::getline(lines, line); ++number) {
-        std::istringstream text(line);
-        const Words words{std::istream_iterator<std::string>(text), {}};
-        if (!words.empty() && !words[0].starts_with('#'))
-            _ReadLine(words, fmt::format("{}:{}", path, number));
-    }
+    for (const Command& command : ReadCommands(path))
+        _Read(command);
 }
 
 Picture PictureList::Make(std::string name, std::string drawing, Values values, std::string origin) const {
@@ -26,7 +17,8 @@ Picture PictureList::Make(std::string name, std::string drawing, Values values, 
     return {std::move(name), std::move(drawing), std::move(values), true, std::move(origin)};
 }
 
-void PictureList::_ReadLine(const Words& words, const std::string& origin) {
+void PictureList::_Read(const Command& command) {
+    const auto& [origin, words] = command;
     if (words[0].starts_with('@')) {
         for (const std::string& word : words | std::views::drop(1))
             _Apply(word, _styles[words[0].substr(1)], origin);
@@ -36,7 +28,7 @@ void PictureList::_ReadLine(const Words& words, const std::string& origin) {
         throw BakeError(origin, "{} names no drawing", words[0]);
 
     Picture picture = Make(words[0], words[1], {}, origin);
-    Words variants;
+    std::vector<std::string> variants;
     for (const std::string& word : words | std::views::drop(2)) {
         if (word == "untrimmed")
             picture.trimmed = false;
@@ -60,7 +52,7 @@ void PictureList::_Apply(const std::string& word, Values& values, const std::str
             throw BakeError(origin, "no style {} is defined above this line", word);
         for (const auto& [key, value] : style->second)
             values[key] = value;
-    } else if (const size_t equals = word.find('='); equals != std::string::npos) {
+    } else if (const std::size_t equals = word.find('='); equals != std::string::npos) {
         values[word.substr(0, equals)] = word.substr(equals + 1);
     } else {
         throw BakeError(origin, "\"{}\" is neither key=value nor a style", word);

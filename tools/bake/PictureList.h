@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/bake/Commands.h"
 #include "tools/bake/Drawings.h"
 
 #include <vector>
@@ -30,9 +31,7 @@ public:
     Picture Make(std::string name, std::string drawing, Values values, std::string origin) const;
 
 private:
-    using Words = std::vector<std::string>;
-
-    void _ReadLine(const Words& words, const std::string& origin);
+    void _Read(const Command& command);
     void _Apply(const std::string& word, Values& values, const std::string& origin) const;
 
     std::map<std::string, Values> _styles{{"default", {}}};

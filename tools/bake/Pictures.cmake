@@ -7,6 +7,7 @@ brox_bake("the application icon"
     INPUTS "${art}/icon.svg"
     OUTPUTS icon.png)
 
+# Each job lists the files that its drawings refer to. A reference into another file needs that file added here.
 file(GLOB drawings CONFIGURE_DEPENDS "${art}/drawings/*.svg")
 set(backdrop "${art}/pictures.txt" "${art}/drawings/backdrop.svg" "${art}/drawings/icons.svg")
 

@@ -1,31 +1,24 @@
 #include "tools/bake/SoundRecipe.h"
 
 #include "tools/bake/BakeError.h"
-#include "tools/bake/Csv.h"
-#include "tools/bake/Files.h"
+#include "tools/bake/Commands.h"
 
 #include <cmath>
-#include <iterator>
 #include <regex>
-#include <sstream>
 
 namespace bake {
 namespace {
 
-/// The words of one line, and the place that its errors name.
-struct Command {
-    std::string origin;
-    std::vector<std::string> words;
+bool Is(const Command& command, std::string_view name, std::size_t nbValues) {
+    return command.words[0] == name && command.words.size() == 1 + nbValues;
+}
 
-    bool Is(std::string_view name, size_t nbValues) const { return words[0] == name && words.size() == 1 + nbValues; }
-    double Number(size_t index) const { return ParseNumber(words[index], origin); }
-
-    double Amount(size_t index) const {
-        if (Number(index) < 0)
-            throw BakeError(origin, "{} must not be negative", words[index]);
-        return Number(index);
-    }
-};
+double Amount(const Command& command, std::size_t index) {
+    const double amount = ParseNumber(command.words[index], command.origin);
+    if (amount < 0)
+        throw BakeError(command.origin, "{} must not be negative", command.words[index]);
+    return amount;
+}
 
 /// Equal temperament: a semitone is the twelfth root of two, counted from A4.
 double ParsePitch(const std::string& name, const std::string& origin) {
@@ -48,26 +41,26 @@ Instrument& InstrumentOf(const Command& command, SoundRecipe& recipe) {
 
 Note ParseNote(const Command& command, SoundRecipe& recipe) {
     const std::string& pitches = command.words[3];
-    const size_t slide = pitches.find('>');
-    return {.start = command.Amount(2),
+    const std::size_t slide = pitches.find('>');
+    return {.start = Amount(command, 2),
             .instrument = InstrumentOf(command, recipe),
             .from_pitch = ParsePitch(pitches.substr(0, slide), command.origin),
             .pitch = ParsePitch(slide == std::string::npos ? pitches : pitches.substr(slide + 1), command.origin),
-            .ring = command.Amount(4),
-            .level = command.Amount(5)};
+            .ring = Amount(command, 4),
+            .level = Amount(command, 5)};
 }
 
 void Apply(const Command& command, SoundRecipe& recipe) {
-    if (command.Is("instrument", 2))
-        recipe.instruments[command.words[1]] = {command.Amount(2)};
-    else if (command.Is("overtone", 4))
-        InstrumentOf(command, recipe).overtones.push_back({command.Amount(2), command.Amount(3), command.Amount(4)});
-    else if (command.Is("note", 5))
+    if (Is(command, "instrument", 2))
+        recipe.instruments[command.words[1]] = {Amount(command, 2)};
+    else if (Is(command, "overtone", 4))
+        InstrumentOf(command, recipe).overtones.push_back({Amount(command, 2), Amount(command, 3), Amount(command, 4)});
+    else if (Is(command, "note", 5))
         recipe.notes.push_back(ParseNote(command, recipe));
-    else if (command.Is("echo", 2))
-        recipe.echoes.push_back({command.Amount(1), command.Amount(2)});
-    else if (command.Is("peak", 1))
-        recipe.peak_decibels = command.Number(1);
+    else if (Is(command, "echo", 2))
+        recipe.echoes.push_back({Amount(command, 1), Amount(command, 2)});
+    else if (Is(command, "peak", 1))
+        recipe.peak_decibels = ParseNumber(command.words[1], command.origin);
     else
         throw BakeError(command.origin, "no command \"{}\" takes {} values", command.words[0],
                         command.words.size() - 1);
@@ -76,14 +69,8 @@ void Apply(const Command& command, SoundRecipe& recipe) {
 } // namespace
 
 void SoundRecipe::Read(const std::string& path) {
-    std::istringstream lines(ReadFile(path));
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream words(line);
-        const Command command{fmt::format("{}:{}", path, number), {std::istream_iterator<std::string>(words), {}}};
-        if (!command.words.empty() && !command.words[0].starts_with('#'))
-            Apply(command, *this);
-    }
+    for (const Command& command : ReadCommands(path))
+        Apply(command, *this);
 }
 
 } // namespace bake

@@ -7,9 +7,9 @@
 
 namespace bake {
 
-/// Draws an SVG document at `scale` times its own width and height. `origin` is the file that errors name.
-Bitmap RenderSvg(std::string_view svg, const std::string& origin, double scale = 1);
+/// Draws an SVG document at its own width and height. `origin` is the file that errors name.
+Bitmap RenderSvg(std::string_view svg, const std::string& origin);
 
-Bitmap RenderSvgFile(const std::string& path, double scale = 1);
+Bitmap RenderSvgFile(const std::string& path);
 
 } // namespace bake

@@ -21,8 +21,8 @@ constexpr double RING_DECIBELS = -60;
 /// Silence at both ends, where the encoder's ripple can die away.
 constexpr double LEAD_TIME = 0.003;
 
-size_t ToSamples(double seconds) {
-    return static_cast<size_t>(seconds * SAMPLE_RATE);
+std::size_t ToSamples(double seconds) {
+    return static_cast<std::size_t>(seconds * SAMPLE_RATE);
 }
 
 double Gain(double decibels) {
@@ -36,10 +36,10 @@ double Ramp(double time, double duration) {
 
 void Play(const Note& note, const Overtone& overtone, Samples& mix) {
     const double ring = note.ring * overtone.ring;
-    const size_t start = ToSamples(LEAD_TIME + note.start);
-    const size_t count = ToSamples(ring);
+    const std::size_t start = ToSamples(LEAD_TIME + note.start);
+    const std::size_t count = ToSamples(ring);
     mix.resize(std::max(mix.size(), start + count));
-    for (size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / SAMPLE_RATE;
         // The pitch is p + (p0 - p) e^(-t/T). Its integral counts the cycles: p t + (p0 - p) T (1 - e^(-t/T)).
         const double cycles =
@@ -54,9 +54,9 @@ void Play(const Note& note, const Overtone& overtone, Samples& mix) {
 Samples WithEchoes(const Samples& dry, const std::vector<Echo>& echoes) {
     Samples wet = dry;
     for (const Echo& echo : echoes) {
-        const size_t delay = ToSamples(echo.delay);
+        const std::size_t delay = ToSamples(echo.delay);
         wet.resize(std::max(wet.size(), delay + dry.size()));
-        for (size_t i = 0; i < dry.size(); ++i)
+        for (std::size_t i = 0; i < dry.size(); ++i)
             wet[delay + i] += static_cast<float>(dry[i] * echo.level);
     }
     return wet;

@@ -2,6 +2,7 @@
 
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/Lettering.h"
 #include "tools/bake/LocTable.h"
 #include "tools/bake/Thai.h"
 #include "tools/bake/Typeface.h"
@@ -30,7 +31,7 @@ void CollectCharacters(const LocTable& table, std::string_view language, const T
         for (char32_t character : PlaceThaiMarks(utf8::utf8to32(table.Text(id, language)))) {
             if (character != U'\n' && into.insert(character).second && !typeface.Has(character))
                 throw BakeError(table.Path(), "\"{}\" in {}: no font has \"{}\" (U+{:04X})", id, language,
-                                utf8::utf32to8(std::u32string{character}), static_cast<uint32_t>(character));
+                                utf8::utf32to8(std::u32string{character}), static_cast<std::uint32_t>(character));
         }
     }
 }
@@ -54,8 +55,7 @@ void BakeTexts(const std::string& tablePath, const std::string& facesPath, const
     for (const auto& [font, characters] : fonts)
         WriteIfChanged(fmt::format("{}/{}.txt", extractFolder, font),
                        utf8::utf32to8(std::u32string(characters.begin(), characters.end())));
-    WriteIfChanged(extractFolder + "/pictures.csv",
-                   table.Extract({"title_tagline", "level_completed"}));
+    WriteIfChanged(extractFolder + "/pictures.csv", table.Extract({Lettering::TAGLINE_ID, Lettering::BANNER_ID}));
     WriteFile(dataFolder + "/loc/loc.csv", utf8::utf32to8(PlaceThaiMarks(utf8::utf8to32(table.Extract(table.Ids())))));
 }
 

@@ -33,16 +33,16 @@ bool IsAmong(char32_t letter, Letters letters) {
 }
 
 void Swap(char32_t& letter, Letters plain, Letters forms) {
-    if (const size_t index = plain.find(letter); index != Letters::npos)
+    if (const std::size_t index = plain.find(letter); index != Letters::npos)
         letter = forms[index];
 }
 
 } // namespace
 
 std::u32string PlaceThaiMarks(std::u32string text) {
-    size_t base = 0;
+    std::size_t base = 0;
     bool hasUpperVowel = false;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t& letter = text[i];
         const bool tall = IsAmong(text[base], TALL_CONSONANTS);
         if (IsAmong(letter, UPPER_VOWELS)) {

@@ -1,6 +1,7 @@
 #include "tools/bake/Typeface.h"
 
 #include "tools/bake/BakeError.h"
+#include "tools/bake/Commands.h"
 #include "tools/bake/Csv.h"
 #include "tools/bake/Thai.h"
 
@@ -15,16 +16,16 @@ enum Column { Name, File, OnlyFor, Scale, Width, Stroke, Rise, ColumnCount };
 
 } // namespace
 
-Typeface::Typeface(std::string listPath, std::string_view language) : _list_path(std::move(listPath)) {
-    const std::vector<CsvRow> rows = ReadCsv(_list_path);
+Typeface::Typeface(std::string facesPath, std::string_view language) : _faces_path(std::move(facesPath)) {
+    const std::vector<CsvRow> rows = ReadCsv(_faces_path);
     if (rows.empty())
-        throw BakeError(_list_path, "is empty");
+        throw BakeError(_faces_path, "is empty");
     for (const CsvRow& row : std::span(rows).subspan(1)) {
         if (row.size() != ColumnCount)
-            throw BakeError(_list_path, "\"{}\" needs {} cells", row[Name], static_cast<int>(ColumnCount));
+            throw BakeError(_faces_path, "\"{}\" needs {} cells", row[Name], static_cast<int>(ColumnCount));
         if (!row[OnlyFor].empty() && row[OnlyFor] != language)
             continue;
-        const auto number = [&](Column column) { return ParseNumber(row[column], _list_path); };
+        const auto number = [&](Column column) { return ParseNumber(row[column], _faces_path); };
         const FaceStyle style{number(Scale), number(Width), number(Stroke), number(Rise)};
         _faces.push_back(std::make_unique<Face>(row[File], style));
     }
@@ -33,7 +34,7 @@ Typeface::Typeface(std::string listPath, std::string_view language) : _list_path
 const Face& Typeface::FaceOf(char32_t character) const {
     const Face* face = _Find(character);
     if (!face)
-        throw BakeError(_list_path, "no font has U+{:04X}", static_cast<uint32_t>(character));
+        throw BakeError(_faces_path, "no font has U+{:04X}", static_cast<std::uint32_t>(character));
     return *face;
 }
 
@@ -55,9 +56,9 @@ TextLine Typeface::SetLine(std::string_view text, double size) const {
         const double advance = face.Advance(character, size);
         const std::string path = face.Path(character, size, line.width);
         if (advance == 0 && !line.letters.empty())
-            line.letters.back().path += path;
+            line.letters.back() += path;
         else if (!path.empty())
-            line.letters.push_back({path, line.width, line.width + advance});
+            line.letters.push_back(path);
         line.width += advance;
     }
     return line;

@@ -9,15 +9,10 @@
 
 namespace bake {
 
-/// One letter of a line, with any marks that it carries.
-struct Letter {
-    std::string path; ///< SVG path data. The line starts at x = 0 and stands on y = 0; y points down.
-    double left = 0;  ///< The pen's place before the letter.
-    double right = 0; ///< The pen's place after it.
-};
-
+/// A line of text as outlines. It starts at x = 0 and stands on y = 0; y points down.
 struct TextLine {
-    std::vector<Letter> letters; ///< Without the spaces.
+    /// SVG path data for each letter with the marks that it carries. Spaces have none.
+    std::vector<std::string> letters;
     double width = 0;
 };
 
@@ -25,7 +20,7 @@ struct TextLine {
 /// of them that has it. A `size` is in pixels to the em.
 class Typeface {
 public:
-    Typeface(std::string listPath, std::string_view language);
+    Typeface(std::string facesPath, std::string_view language);
 
     bool Has(char32_t character) const { return _Find(character) != nullptr; }
     const Face& FaceOf(char32_t character) const;
@@ -37,7 +32,7 @@ public:
 private:
     const Face* _Find(char32_t character) const;
 
-    std::string _list_path;
+    std::string _faces_path;
     std::vector<std::unique_ptr<Face>> _faces;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float QUALITY = 0.7f;
 constexpr int STREAM_SERIAL = 1;
-constexpr size_t SAMPLES_PER_WRITE = 1024;
+constexpr std::size_t SAMPLES_PER_WRITE = 1024;
 
 class Encoder {
 public:
@@ -88,7 +88,7 @@ private:
 
 std::string EncodeVorbis(std::span<const float> samples, int sampleRate) {
     Encoder encoder(sampleRate);
-    for (size_t i = 0; i < samples.size(); i += SAMPLES_PER_WRITE)
+    for (std::size_t i = 0; i < samples.size(); i += SAMPLES_PER_WRITE)
         encoder.Write(samples.subspan(i, std::min(SAMPLES_PER_WRITE, samples.size() - i)));
     return encoder.Finish();
 }

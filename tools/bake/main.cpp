@@ -1,12 +1,12 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/Fonts.h"
 #include "tools/bake/Knz.h"
-#include "tools/bake/PictureJobs.h"
+#include "tools/bake/Pictures.h"
 #include "tools/bake/Svg.h"
 #include "tools/bake/Synthesiser.h"
 #include "tools/bake/Texts.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <exception>
@@ -40,20 +40,16 @@ const Job JOBS[] = {
     {"write", {"TEXT", "FILE"}, [](const Arguments& a) { WriteFile(a[1], a[0]); }},
     {"icon", {"SVG", "PNG"}, [](const Arguments& a) { RenderSvgFile(a[0]).SavePng(a[1]); }},
     {"picture", {"ART", "DRAWING", "NAME", "DATA"}, [](const Arguments& a) { BakePicture(a[0], a[1], a[2], a[3]); }},
-    {"titles", {"ART", "TEXTS", "FACES", "DATA"}, [](const Arguments& a) { BakeTitles(a[0], a[1], a[2], a[3]); }},
-    {"sheet", {"ART", "TEXTS", "FACES", "DATA"}, [](const Arguments& a) { BakeSheet(a[0], a[1], a[2], a[3]); }},
+    {"titles", {"ART", "TABLE", "FACES", "DATA"}, [](const Arguments& a) { BakeTitles(a[0], a[1], a[2], a[3]); }},
+    {"sheet", {"ART", "TABLE", "FACES", "DATA"}, [](const Arguments& a) { BakeSheet(a[0], a[1], a[2], a[3]); }},
 };
 
 constexpr int EXIT_USAGE = 2;
 
 int PrintUsage() {
     fmt::print(stderr, "Bakes one part of the game's data.\n");
-    for (const Job& job : JOBS) {
-        fmt::print(stderr, "  brox_bake {}", job.name);
-        for (std::string_view parameter : job.parameters)
-            fmt::print(stderr, " {}", parameter);
-        fmt::print(stderr, "\n");
-    }
+    for (const Job& job : JOBS)
+        fmt::print(stderr, "  brox_bake {} {}\n", job.name, fmt::join(job.parameters, " "));
     return EXIT_USAGE;
 }
 

@@ -35,7 +35,11 @@ TEST_F(knAchievementsTest, ReadsItsTableAndSurvivesABrokenOne) {
     EXPECT_EQ(achievements.GetData(), &table);
     EXPECT_THAT(table.GetAchievements(), IsEmpty());
     LoadTable(R"([7, {"id": [], "steps": "many", "params": [1]}, {"params": {"a": {}}}])");
+    ASSERT_EQ(table.GetAchievements().size(), 3u);
+    EXPECT_EQ(table.GetAchievements()[1].id, "");
+    EXPECT_FALSE(table.GetAchievements()[1].IsIncremental());
     LoadTable("[{");
+    EXPECT_THAT(table.GetAchievements(), IsEmpty());
 
     LoadTable();
     ASSERT_EQ(table.GetAchievements().size(), 2u);

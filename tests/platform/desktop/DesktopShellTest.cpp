@@ -25,6 +25,7 @@ protected:
 
 TEST_F(DesktopShellTest, AnswersInOrderFromItsOwnThreadAndClaimsNothing) {
     const std::pair<const char*, const char*> requests[] = {
+        {"knGPG", "Install"},
         {"knGPG", "Connect"},
         {"knGPG", "SaveGame|save|QQ==|text|1|2"},
         {"knGPG", "LoadGame|save"},
@@ -35,6 +36,9 @@ TEST_F(DesktopShellTest, AnswersInOrderFromItsOwnThreadAndClaimsNothing) {
         {"knAdsPlatformTest", "show|rewarded"},
         {"knAdsPlatformTest", "app_muted|true"},
         {"debug", "debug"},
+        {"knGPG", "knAchievements_FetchAll|||"},
+        {"knConfig", "a:1"},
+        {"knConsent", "force_show"},
     };
     for (const auto& [channel, message] : requests)
         shell.CallFromCPP(channel, knGenerics::SplitWithDelim(message, '|'));
@@ -45,9 +49,10 @@ TEST_F(DesktopShellTest, AnswersInOrderFromItsOwnThreadAndClaimsNothing) {
     shell.Stop();
 
     EXPECT_THAT(heard,
-                ElementsAre("*cachedir /cache/", "*version_name 1.0", "knGPG connected|false",
+                ElementsAre("*cachedir /cache/", "*version_name 1.0", "knGPG connected|false", "knGPG connected|false",
                             "knGPG Saved|Not signed in", "knGPG Loaded|Not signed in|",
                             "knAdsPlatformTest global_inited|Success", "knAdsPlatformTest2 inited|interstitial|Success",
                             "knAdsPlatformTest loaded|rewarded|NoFill|", "knAdsPlatformTest showed|rewarded|NotLoaded",
+                            "knGPG AchievementsFetched", "knConfig a:1", "knConsent form_not_required",
                             "knConsent loaded", "knConsent form_not_required"));
 }

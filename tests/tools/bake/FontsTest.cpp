@@ -85,15 +85,23 @@ TEST_F(FontsTest, TextsFitTheirPlaces) {
     };
     constexpr float BUTTON_TEXT_WIDTH = 0.678f * 688;
     const Place places[] = {
-        {POPUP_WIDTH, 3,
-         {{"hint_rcerror"}, {"hint_cellerror"}, {"hint_filledinanycase"}, {"hint_emptyinanycase"},
-          {"tutofillfrombase", "hint_glazikincorrect"}, {"tutofillfrombase", "hint_fillbase"},
-          {"tutofillfrombase", "hint_emptyend"}, {"hint_nbinrc", "hint_onlyfillremaining"},
-          {"hint_nbinrc", "hint_onlyemptyremaining"}, {"tutoempty"}}},
+        {POPUP_WIDTH,
+         3,
+         {{"hint_rcerror"},
+          {"hint_cellerror"},
+          {"hint_filledinanycase"},
+          {"hint_emptyinanycase"},
+          {"tutofillfrombase", "hint_glazikincorrect"},
+          {"tutofillfrombase", "hint_fillbase"},
+          {"tutofillfrombase", "hint_emptyend"},
+          {"hint_nbinrc", "hint_onlyfillremaining"},
+          {"hint_nbinrc", "hint_onlyemptyremaining"},
+          {"tutoempty"}}},
         {POPUP_WIDTH, 2, {{"tutointro"}, {"tutonumbers"}, {"tutofillcorrectly"}, {"tutofillbaseaftertip"}}},
         {POPUP_WIDTH, 1, {{"welcome"}, {"tutofill"}, {"tutofillfrombase"}, {"tutohelp"}}},
         {BUTTON_TEXT_WIDTH / 0.95f, 1, {{"play"}, {"next"}}},
-        {BUTTON_TEXT_WIDTH / 0.7f, 2,
+        {BUTTON_TEXT_WIDTH / 0.7f,
+         2,
          {{"backtomenu"}, {"retry"}, {"sound"}, {"savelevelstate"}, {"restorelevelstate"}, {"difficulty"}}},
     };
     for (const Language& language : LANGUAGES) {
@@ -107,7 +115,7 @@ TEST_F(FontsTest, TextsFitTheirPlaces) {
 }
 
 TEST_F(FontsTest, ThaiMarksTouchNoOtherGlyph) {
-    constexpr uint8_t INK = 128;
+    constexpr std::uint8_t INK = 128;
     const auto font = Load("th");
     ASSERT_TRUE(font);
     const Bitmap page = Bitmap::LoadPng(Paths::Data() + "hd/fonts/th_0.png");
@@ -122,7 +130,8 @@ TEST_F(FontsTest, ThaiMarksTouchNoOtherGlyph) {
             for (float y = 0; y < size.height; ++y)
                 for (float x = 0; x < size.width; ++x)
                     if (page.At(static_cast<int>(corner.x + x), static_cast<int>(corner.y + y)).a >= INK)
-                        collisions += !inked.emplace(letter.box.origin.x + x, letter.box.origin.y + size.height - y).second;
+                        collisions +=
+                            !inked.emplace(letter.box.origin.x + x, letter.box.origin.y + size.height - y).second;
         }
         EXPECT_EQ(collisions, 0) << id;
     }
@@ -136,7 +145,7 @@ TEST_F(FontsTest, AFontSpillsOntoFurtherPages) {
     big.Save(folder.Path());
     const engine::Ref<engine::BitmapFont> font = engine::BitmapFont::load(folder.Path() + "sd/fonts/big.fnt");
     ASSERT_TRUE(font);
-    std::set<size_t> pages;
+    std::set<std::size_t> pages;
     for (char32_t character : U"abcde")
         pages.insert(font->findGlyph(character)->page);
     EXPECT_THAT(pages, ElementsAre(0, 1));

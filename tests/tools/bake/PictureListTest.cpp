@@ -2,7 +2,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "tools/bake/BakeError.h"
-#include "tools/bake/PictureJobs.h"
+#include "tools/bake/Pictures.h"
 
 #include <gmock/gmock.h>
 

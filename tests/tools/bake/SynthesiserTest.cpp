@@ -47,7 +47,7 @@ std::vector<float> Play(const std::string& recipe) {
 }
 
 TEST(BakedSounds, AreAudibleAndNeitherClipNorClick) {
-    constexpr size_t EDGE = 32;
+    constexpr std::size_t EDGE = 32;
     const std::vector<float> drag = Decode(Paths::Data() + "sounds/glazik_switch.ogg");
     ASSERT_FALSE(drag.empty());
     for (std::string name :

@@ -1,4 +1,4 @@
-#include "tools/bake/PictureJobs.h"
+#include "tools/bake/Pictures.h"
 
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Lettering.h"
@@ -36,12 +36,6 @@ Bitmap Render(const Picture& picture, const Art& art) {
     return bitmap;
 }
 
-void SaveAlone(const Picture& picture, const Art& art, const std::string& data) {
-    const Bitmap bitmap = Render(picture, art);
-    bitmap.SavePng(fmt::format("{}/hd/{}.png", data, picture.name));
-    bitmap.Halved().SavePng(fmt::format("{}/sd/{}.png", data, picture.name));
-}
-
 void AddSparkles(std::vector<Picture>& pictures, const Art& art) {
     for (int i = 0; i < SPARKLE_FRAMES; ++i)
         pictures.push_back(art.list.Make(fmt::format("eol_anim.{:04}", i * SPARKLE_NUMBER_STEP), "sparkles",
@@ -49,57 +43,59 @@ void AddSparkles(std::vector<Picture>& pictures, const Art& art) {
                                          art.drawings_folder));
 }
 
-void AddBannerLetters(std::vector<Picture>& pictures, const Art& art, const LocTable& table, const std::string& faces) {
+void AddBannerLetters(std::vector<Picture>& pictures, const Art& art, const LocTable& table,
+                      const std::string& facesPath) {
     for (const Language& language : LANGUAGES) {
         int number = 0;
-        for (const Values& letter : Lettering(table, faces, language.code).BannerLetters())
+        for (const Values& letter : Lettering(table, facesPath, language.code).BannerLetters())
             pictures.push_back(art.list.Make(fmt::format("level_completed_text_{}{:02}", language.code, ++number),
                                              "banner-letter", letter, table.Path()));
     }
 }
 
-void SaveSheets(const std::vector<Picture>& pictures, const Art& art, const std::string& data) {
+void SaveSheets(const std::vector<Picture>& pictures, const Art& art, const std::string& dataFolder) {
     std::vector<Frame> frames(pictures.size());
-    ParallelFor(pictures.size(), [&](size_t i) {
+    ParallelFor(pictures.size(), [&](std::size_t i) {
         const auto cut = pictures[i].trimmed ? Frame::Trimmed : Frame::Whole;
         frames[i] = cut(Render(pictures[i], art), pictures[i].origin);
     });
 
     Sheet hd, sd;
-    for (size_t i = 0; i < pictures.size(); ++i) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         sd.Add(pictures[i].name + ".png", frames[i].Halved());
         hd.Add(pictures[i].name + ".png", std::move(frames[i]));
     }
-    sd.Save(data + "/sd/1", HD_SHEET_SIDE / 2);
-    hd.Save(data + "/hd/1", HD_SHEET_SIDE);
+    sd.Save(dataFolder + "/sd/1", HD_SHEET_SIDE / 2);
+    hd.Save(dataFolder + "/hd/1", HD_SHEET_SIDE);
 }
 
 } // namespace
 
 void BakePicture(const std::string& artFolder, const std::string& drawing, const std::string& name,
-                 const std::string& data) {
+                 const std::string& dataFolder) {
     const Art art(artFolder);
-    SaveAlone(art.list.Make(name, drawing, {}, art.drawings_folder), art, data);
+    Render(art.list.Make(name, drawing, {}, art.drawings_folder), art).SaveHdAndSd(dataFolder, name);
 }
 
-void BakeTitles(const std::string& artFolder, const std::string& texts, const std::string& faces,
-                const std::string& data) {
+void BakeTitles(const std::string& artFolder, const std::string& tablePath, const std::string& facesPath,
+                const std::string& dataFolder) {
     const Art art(artFolder);
-    const LocTable table(texts);
-    ParallelFor(std::size(LANGUAGES), [&](size_t i) {
+    const LocTable table(tablePath);
+    ParallelFor(std::size(LANGUAGES), [&](std::size_t i) {
         const std::string_view code = LANGUAGES[i].code;
-        const Values tagline = Lettering(table, faces, code).Tagline();
-        SaveAlone(art.list.Make(fmt::format("title_{}", code), "title", tagline, art.drawings_folder), art, data);
+        const Values tagline = Lettering(table, facesPath, code).Tagline();
+        const Picture title = art.list.Make(fmt::format("title_{}", code), "title", tagline, art.drawings_folder);
+        Render(title, art).SaveHdAndSd(dataFolder, title.name);
     });
 }
 
-void BakeSheet(const std::string& artFolder, const std::string& texts, const std::string& faces,
-               const std::string& data) {
+void BakeSheet(const std::string& artFolder, const std::string& tablePath, const std::string& facesPath,
+               const std::string& dataFolder) {
     const Art art(artFolder);
     std::vector<Picture> pictures = art.list.Pictures();
     AddSparkles(pictures, art);
-    AddBannerLetters(pictures, art, LocTable(texts), faces);
-    SaveSheets(pictures, art, data);
+    AddBannerLetters(pictures, art, LocTable(tablePath), facesPath);
+    SaveSheets(pictures, art, dataFolder);
 }
 
 } // namespace bake
