@@ -101,7 +101,7 @@ std::string knGenerics::MapToString(const TextMap& map, char pairSeparator, char
     for (const auto& [key, value] : map) {
         if (!text.empty())
             text += pairSeparator;
-        text += key + keySeparator + value;
+        text.append(key).append(1, keySeparator).append(value);
     }
     return text;
 }

@@ -112,7 +112,7 @@ void VisitPlainMember(const knSerializableField& field, void* member, Visitor vi
 
 void* Locate(const knSerializableField& field, const void* owner) {
     const std::intptr_t origin = field.external ? 0 : reinterpret_cast<std::intptr_t>(owner);
-    return reinterpret_cast<void*>(origin + field.location);
+    return reinterpret_cast<void*>(origin + field.location); // NOLINT(performance-no-int-to-ptr)
 }
 
 } // namespace

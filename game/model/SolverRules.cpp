@@ -4,26 +4,26 @@
 #include "game/model/SolverRow.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
 using Steps = Solver::Steps;
 
-/// Both glazik rules. Mercury spreads towards the bulb and emptiness towards the tip: `cells` start at the end that
+/// Both glazik rules. Mercury spreads towards the bulb and emptiness towards the tip: `first` is at the end that
 /// `value` spreads to, and the unset cells before one that holds `value` take it too. The opposite value ends the walk.
-Steps Spread(const LevelState& state, const Glazik& glazik, const auto& cells, CellState value, SolveAlgo algo) {
+Steps Spread(const LevelState& state, const Glazik& glazik, auto first, CellState value, SolveAlgo algo) {
+    const auto last = first + std::ssize(glazik.cells);
     const CellState opposite = value == CellState::Mercury ? CellState::Empty : CellState::Mercury;
     bool passedUnset = false;
-    for (auto source = cells.begin(); source != cells.end() && state.At(*source) != opposite; ++source) {
+    for (auto source = first; source != last && state.At(*source) != opposite; ++source) {
         passedUnset |= state.At(*source) == CellState::Unset;
         if (!passedUnset || state.At(*source) != value)
             continue;
 
         Steps steps;
-        for (const Coords cell : std::ranges::subrange(cells.begin(), source))
-            if (state.At(cell) == CellState::Unset)
-                steps.push_back({cell, value, algo, HelperItem(&glazik)});
+        for (auto cell = first; cell != source; ++cell)
+            if (state.At(*cell) == CellState::Unset)
+                steps.push_back({*cell, value, algo, HelperItem(&glazik)});
         return steps;
     }
     return {};
@@ -46,7 +46,8 @@ int CountUnset(const LevelState& state, const Glazik& glazik) {
 
 Steps Solver::_SolveGlazikFurtherIsFilled() const {
     for (const Glazik& glazik : _level->glaziks) {
-        Steps steps = Spread(_state, glazik, glazik.cells, CellState::Mercury, SolveAlgo::GlazikFurtherIsFilled);
+        Steps steps =
+            Spread(_state, glazik, glazik.cells.begin(), CellState::Mercury, SolveAlgo::GlazikFurtherIsFilled);
         if (!steps.empty())
             return steps;
     }
@@ -55,8 +56,7 @@ Steps Solver::_SolveGlazikFurtherIsFilled() const {
 
 Steps Solver::_SolveGlazikCloserIsEmpty() const {
     for (const Glazik& glazik : _level->glaziks) {
-        const auto fromTip = std::views::reverse(glazik.cells);
-        Steps steps = Spread(_state, glazik, fromTip, CellState::Empty, SolveAlgo::GlazikCloserIsEmpty);
+        Steps steps = Spread(_state, glazik, glazik.cells.rbegin(), CellState::Empty, SolveAlgo::GlazikCloserIsEmpty);
         if (!steps.empty())
             return steps;
     }

@@ -49,9 +49,9 @@ std::vector<Slot> ListSlots(const std::vector<PackPlan>& plans) {
 
 void ComposeAll(std::vector<Slot>& slots, std::uint32_t seed, int nbThreads) {
     std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < nbThreads; ++i) {
-        workers.emplace_back([&] {
+    std::vector<std::jthread> workers(nbThreads);
+    for (std::jthread& worker : workers) {
+        worker = std::jthread([&] {
             for (std::size_t index = next++; index < slots.size(); index = next++)
                 if (!slots[index].draft)
                     slots[index].Compose(seed, 0);
