@@ -104,7 +104,8 @@ struct Face::Handles {
     }
 };
 
-Face::Face(const std::string& path, const FaceStyle& style) : _handles(std::make_unique<Handles>(path)), _style(style) {
+Face::Face(const std::string& path, const FaceStyle& style) : _handles(std::make_unique<Handles>()), _style(style) {
+    _handles->path = path;
     FT_Library library = nullptr;
     _handles->Check(FT_Init_FreeType(&library));
     _handles->library.reset(library);

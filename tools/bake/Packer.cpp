@@ -8,6 +8,7 @@ std::vector<std::optional<Rect>> PackRectangles(const std::vector<Size>& sizes, 
     // Packing in whole blocks of `alignment` pixels keeps every place on the grid.
     const auto blocks = [&](int pixels) { return RoundUp(pixels, alignment) / alignment; };
     std::vector<stbrp_rect> boxes;
+    boxes.reserve(sizes.size());
     for (const Size& size : sizes)
         boxes.push_back({.w = blocks(size.width), .h = blocks(size.height)});
 

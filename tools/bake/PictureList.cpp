@@ -2,7 +2,7 @@
 
 #include "tools/bake/BakeError.h"
 
-#include <ranges>
+#include <span>
 
 namespace bake {
 
@@ -20,7 +20,7 @@ Picture PictureList::Make(std::string name, std::string drawing, Values values, 
 void PictureList::_Read(const Command& command) {
     const auto& [origin, words] = command;
     if (words[0].starts_with('@')) {
-        for (const std::string& word : words | std::views::drop(1))
+        for (const std::string& word : std::span(words).subspan(1))
             _Apply(word, _styles[words[0].substr(1)], origin);
         return;
     }
@@ -29,7 +29,7 @@ void PictureList::_Read(const Command& command) {
 
     Picture picture = Make(words[0], words[1], {}, origin);
     std::vector<std::string> variants;
-    for (const std::string& word : words | std::views::drop(2)) {
+    for (const std::string& word : std::span(words).subspan(2)) {
         if (word == "untrimmed")
             picture.trimmed = false;
         else if (word.starts_with('+'))

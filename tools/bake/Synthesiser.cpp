@@ -72,7 +72,7 @@ void BakeSound(const std::string& instrumentsPath, const std::string& recipePath
     Samples mix;
     for (const Note& note : recipe.notes)
         for (const Overtone& overtone : note.instrument.overtones)
-            if (std::max(note.from_pitch, note.pitch) * overtone.frequency < SAMPLE_RATE / 2)
+            if (std::max(note.from_pitch, note.pitch) * overtone.frequency < SAMPLE_RATE / 2.0)
                 Play(note, overtone, mix);
     mix = WithEchoes(mix, recipe.echoes);
     mix.resize(mix.size() + ToSamples(LEAD_TIME));
