@@ -73,6 +73,8 @@ public:
 
     /// Builds the present screen again, from the save and the screen size as they are now.
     void Rebuild();
+    /// Builds home and the settings, both hidden.
+    void _SetMainLayouts();
 
     /// Whether a finger is dragging a list or the level grid.
     bool IsAnySwipeActive() const { return _scroller.IsDragging() || _pager.IsDragging(); }
@@ -97,10 +99,10 @@ private:
     static void _HideScreen(const ScreenNodes& screen, bool atOnce);
     void _SetupSwipe(engine::Node* node, bool belowMargin, float topFraction);
     void _CenterPack(const std::string& packId);
+    static void _ReleaseHeldButtons(engine::Node* content);
     static void _SetNotification();
 
     // Layouts
-    void _SetMainLayouts();
     void _SetHomeLayout();
     void _FillHomeContent(float titleWidth);
     void _SetPacksLayout();

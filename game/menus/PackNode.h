@@ -55,9 +55,19 @@ private:
         Bars bars;
     };
 
+    /// How bars show a count. With nothing or everything completed, the left one fills the picture alone.
+    struct Progress {
+        static constexpr float FULL = 100;
+
+        static Progress Of(int completed, int total);
+
+        engine::Color3B left_color;
+        float percent;
+    };
+
     static constexpr float UNKNOWN_HEIGHT = -1;
 
-    static engine::ProgressTimer* _CreateProgressBar(const std::string& name, engine::Sprite* sprite);
+    static engine::ProgressTimer* _CreateProgressBar(const char* name, const char* picture, engine::Color3B color, float percent);
     static void _BlinkSubPackSelection(engine::Sprite* sprite);
     static engine::Sprite* _AddSelectionFrame(engine::Node* background, const char* picture);
     static Bars _AddSubPackBars(engine::Node* background, int completed);
