@@ -73,8 +73,6 @@ public:
 
     /// Builds the present screen again, from the save and the screen size as they are now.
     void Rebuild();
-    /// Builds home and the settings, both hidden.
-    void _SetMainLayouts();
 
     /// Whether a finger is dragging a list or the level grid.
     bool IsAnySwipeActive() const { return _scroller.IsDragging() || _pager.IsDragging(); }
@@ -103,6 +101,7 @@ private:
     static void _SetNotification();
 
     // Layouts
+    void _SetMainLayouts();
     void _SetHomeLayout();
     void _FillHomeContent(float titleWidth);
     void _SetPacksLayout();

@@ -68,6 +68,7 @@ Brox::Brox(const char* args, std::string configEndpoint)
 Brox::~Brox() {
     knGame::Term();
     GMMainMenu::ResetStatics();
+    GMMainMenu::ResetStatics();
     ContrastParams::Normal = ContrastParams::High = {};
 }
 
