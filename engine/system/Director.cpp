@@ -110,10 +110,12 @@ HttpClient& Director::getHttp() {
 
 void Director::runScene(Node* scene) {
     const Ref<Node> entering = scene;
+    getEvents().dispatchCustom(EVENT_BEFORE_SCENE_CHANGE);
     dismissScene();
     _scene = entering;
     if (entering)
         entering->onEnter();
+    getEvents().dispatchCustom(EVENT_AFTER_SCENE_CHANGE);
 }
 
 void Director::stopScene() {

@@ -24,6 +24,10 @@ class View;
 /// the one instance; nodes, actions and textures exist only during its life.
 class Director {
 public:
+    /// The custom events that runScene sends while the old scene is still running, and once the new one is.
+    static constexpr const char* EVENT_BEFORE_SCENE_CHANGE = "before scene change";
+    static constexpr const char* EVENT_AFTER_SCENE_CHANGE = "after scene change";
+
     Director();
     ~Director();
     Director(const Director&) = delete;

@@ -33,6 +33,7 @@ public:
     using Texts = std::vector<std::string>;
 
     static constexpr int NO_GAME_MODE = -1;
+    static constexpr int UNNUMBERED_GAME_MODE = -2;
     static constexpr int GAME_MODE_TAG = 103;
 
     /// The size of the window, where there is one. The launch switch "-rWIDTHxHEIGHT" changes it.
@@ -86,6 +87,9 @@ public:
     /// current game mode. The contents are what the new game mode needs; they stay the caller's.
     void SetGameModeId(int id);
     void SetGameModeId(int id, const knContentLoader::List& contents);
+
+    /// The same for a game mode that CreateGameMode does not know, such as a test screen.
+    void SetUnnumberedGameMode(std::function<knGameMode*()> create);
 
     int GetGameModeId() const { return _game_mode_id; }
 
@@ -164,6 +168,7 @@ private:
     engine::Ref<knGameMode> _game_mode;
     int _game_mode_id = NO_GAME_MODE;
     int _requested_id = NO_GAME_MODE;
+    std::function<knGameMode*()> _create_unnumbered;
     engine::Subscription _frame_step;
 
     std::optional<std::vector<std::string>> _host_search_paths;

@@ -1,6 +1,7 @@
 #include "framework/core/knGame.h"
 #include "framework/core/knGameMode.h"
 #include "framework/core/knLoadingAnimation.h"
+#include "framework/debug/knDebug.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ void knGame::SetGameModeId(int id, const knContentLoader::List& contents) {
         knLog::Error("can't change game mode right now with contents");
     _next_contents = contents;
     SetGameModeId(id);
+}
+
+void knGame::SetUnnumberedGameMode(std::function<knGameMode*()> create) {
+    _create_unnumbered = std::move(create);
+    SetGameModeId(UNNUMBERED_GAME_MODE);
 }
 
 void knGame::_UpdateSwitch(float dt) {
@@ -57,7 +63,7 @@ void knGame::_FinishSwitch() {
         _loading_animation->FadeOut();
     _loader.SetIdle();
 
-    _game_mode = CreateGameMode(_game_mode_id);
+    _game_mode = _game_mode_id == UNNUMBERED_GAME_MODE ? _create_unnumbered() : CreateGameMode(_game_mode_id);
     if (!_game_mode)
         return;
     _game_mode->setName("game mode");
@@ -65,6 +71,9 @@ void knGame::_FinishSwitch() {
 }
 
 void knGame::_RemoveGameMode() {
+    // A game mode must be gone before the next is made, so it is the one node that the inspector may not keep.
+    if (knDebug::Get)
+        knDebug::Get->GetNavigator().Deselect(_game_mode);
     if (_game_mode)
         _game_mode->removeFromParent();
     _game_mode = nullptr;

@@ -45,6 +45,9 @@ public:
     const Sections& GetSlowestFrame() const { return _slowest_frame; }
     const History& GetHistory() const { return _history; }
 
+    /// Draws the overlay's page: the switch, the slowest frame as bars, and the history as curves.
+    void ImGui();
+
     /// The wall clock in seconds, to the microsecond.
     static double gettime();
     static void LogTime(const std::string& name);
@@ -55,6 +58,8 @@ protected:
 
 private:
     void _AddFrameToHistory();
+    static void _Show(const char* label, const Sections& sections);
+    void _ShowHistory() const;
 
     bool _enabled = false;
     bool _active = false;

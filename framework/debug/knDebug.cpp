@@ -1,12 +1,14 @@
 #include "framework/debug/knDebug.h"
 
-#include "engine/scene/Node.h"
-#include "framework/core/knGame.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/system/Director.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <tuple>
+
+using namespace engine;
 
 namespace {
 
@@ -15,15 +17,26 @@ constexpr float TOOLTIP_WIDTH = 35;
 
 } // namespace
 
-void knDebug::Uninstall() {
-    if (engine::Node* scene = knGame::Get ? knGame::Get->GetScene() : nullptr)
-        scene->removeChild(scene->getChildByName(OVERLAY_NODE_NAME));
+void knDebug::Install() {
+    knManager::Install();
+    _AddLibraryPages();
+    _toggle_key = Director::get().getEvents().addKeyListener([this](Key key, bool pressed) {
+        if (pressed && key == Key::F12)
+            ToggleImGui();
+    });
 }
 
-void knDebug::AddDebug(std::string name, std::function<void()> draw, std::string group, bool windowed) {
+void knDebug::Uninstall() {
+    _toggle_key.reset();
+    _CloseOverlay();
+    _navigator.SetSelectedNode(nullptr);
+    knDebugLogs::_filter.Clear();
+}
+
+void knDebug::AddDebug(std::string name, std::function<void()> draw, std::string group, bool windowed, Size firstSize) {
     if (name.find(' ') != std::string::npos)
         knLog::Error("should not have space in knDebug name");
-    _pages.push_back({std::move(name), std::move(group), std::move(draw), windowed});
+    _pages.push_back({std::move(name), std::move(group), std::move(draw), windowed, firstSize});
     std::ranges::stable_sort(_pages, {}, [](const CustomDebug& page) { return std::tie(page.group, page.name); });
 }
 
@@ -38,6 +51,10 @@ std::string knDebug::ScreenshotPathAndFile(int index, const std::string&) {
 
 void knDebug::ImGuiTooltip(const std::string& text) {
     ImGui::TextDisabled("(?)");
+    ImGuiItemTooltip(text);
+}
+
+void knDebug::ImGuiItemTooltip(const std::string& text) {
     if (!ImGui::IsItemHovered())
         return;
     ImGui::BeginTooltip();

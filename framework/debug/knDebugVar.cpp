@@ -48,7 +48,7 @@ void knDebugPointVar::CallCallback() {
         knLog::Error("can't find node");
         return;
     }
-    if (Node* node = GetName().starts_with('/') ? knScenix::GetNodeByFQN(GetName().substr(0, separator)) : nullptr)
+    if (Node* node = IsNodeBound() ? knScenix::GetNodeByFQN(GetName().substr(0, separator)) : nullptr)
         _on_node(node, value);
     else
         knLog::Error("can't find node by fqn");

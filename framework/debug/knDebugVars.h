@@ -15,6 +15,9 @@ public:
     _knDebugIVar* GetVar(const std::string& name) const;
     const std::vector<_knDebugIVar*>& GetAll() const { return _variables; }
 
+    /// Draws the list, and takes off it the variables whose nodes are gone.
+    void ImGui();
+
     void Add(_knDebugIVar* variable) { _variables.push_back(variable); }
     /// Only takes it off the list.
     void Remove(_knDebugIVar* variable) { std::erase(_variables, variable); }

@@ -2,6 +2,8 @@
 
 #include "framework/core/knGame.h"
 #include "framework/debug/knDebug.h"
+#include "game/debug/TestknUIPopup.h"
+#include "game/menus/GMMainMenu.h"
 #include "game/model/GameModeId.h"
 #include "game/model/Packs.h"
 #include "game/play/GMGame.h"
@@ -11,6 +13,23 @@
 namespace {
 
 constexpr const char* PAGE_GROUP = "Game";
+constexpr engine::Size PAGE_SIZE{560, 120};
+
+void ShowPopupTestSwitch() {
+    knGameMode* mode = knGame::Get->GetGameMode();
+    if (dynamic_cast<TestknUIPopup*>(mode)) {
+        if (ImGui::Button("Leave popup test mode"))
+            knGame::Get->SetGameModeId(GAME_MODE_MAIN_MENU);
+        return;
+    }
+    ImGui::BeginDisabled(!mode);
+    if (ImGui::Button("Enter popup test mode") && mode) {
+        // Has the play screen store the level that is being played.
+        mode->OnEnterBackground();
+        knGame::Get->SetUnnumberedGameMode(engine::make<TestknUIPopup>);
+    }
+    ImGui::EndDisabled();
+}
 
 } // namespace
 
@@ -19,8 +38,8 @@ Debug::Debug() : _level(level_def) {}
 void Debug::Install() {
     knManager::Install();
     knDebug::Get->AddDebug(
-        "Level", [this] { _ShowLevelPage(); }, PAGE_GROUP, true);
-    knDebug::Get->AddDebug("MiscUI", _ShowMiscPage, PAGE_GROUP, true);
+        "Level", [this] { _ShowLevelPage(); }, PAGE_GROUP, true, PAGE_SIZE);
+    knDebug::Get->AddDebug("MiscUI", _ShowMiscPage, PAGE_GROUP, true, PAGE_SIZE);
 }
 
 void Debug::_ShowLevelPage() {
@@ -49,12 +68,15 @@ void Debug::_ShowMiscPage() {
     ImGui::SameLine();
     ImGui::Text("Additional days: %d", _DBG_additional_days);
 
-    ImGui::BeginDisabled(knGame::Get->GetGameModeId() != GAME_MODE_MAIN_MENU);
+    ImGui::BeginDisabled(!GMMainMenu::Get);
     if (ImGui::Button("Refresh Daily pack nodes if needed")) {
         Packs::Get->ResetDaily();
         knGame::Get->SetGameModeId(GAME_MODE_MAIN_MENU);
     }
     ImGui::EndDisabled();
+
+    ImGui::Separator();
+    ShowPopupTestSwitch();
 }
 
 void Debug::_PrepareEOLOrCompletePack() {

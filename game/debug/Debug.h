@@ -5,7 +5,8 @@
 #include "game/model/SolveStep.h"
 
 /// The game's own developer pages: "Level" finishes the level being played, and "MiscUI" shifts the daily packs by
-/// whole days. It also carries tools that stage each kind of hint and varied progress in the menus.
+/// whole days and leads to the popup test screen. It also carries tools that stage each kind of hint and varied
+/// progress in the menus.
 class Debug : public knManager {
 public:
     enum class Sub { None = 0, Hints = 1, Progress = 2 };

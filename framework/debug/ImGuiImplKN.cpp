@@ -1,0 +1,136 @@
+#include "framework/debug/ImGuiImplKN.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/system/Director.h"
+#include "engine/system/Files.h"
+#include "engine/system/View.h"
+#include "framework/debug/ImFileHooks.h"
+
+#include <imgui.h>
+
+#include <optional>
+
+using namespace engine;
+
+namespace {
+
+constexpr int TOUCH_PRIORITY = -1;
+constexpr float FALLBACK_FRAME_TIME = 1.0f / 60;
+constexpr Vec2 NO_POINTER{-FLT_MAX, -FLT_MAX};
+
+constexpr std::pair<ImGuiKey, Key> KEY_MAP[] = {
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_PageUp, Key::PageUp},
+    {ImGuiKey_PageDown, Key::PageDown},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_Escape, Key::Back},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Y, Key::Y},
+    {ImGuiKey_Z, Key::Z},
+};
+
+struct Backend {
+    /// In design units, y down.
+    std::optional<Vec2> pointer = Vec2{};
+    bool pressed = false;
+    std::vector<Subscription> listeners;
+};
+
+void PassKey(ImGuiIO& io, Key key, bool pressed) {
+    const auto down = [&](Key which) -> bool& { return io.KeysDown[static_cast<int>(which)]; };
+    down(key) = pressed;
+    io.KeyShift = down(Key::LeftShift) || down(Key::RightShift);
+    io.KeyCtrl = down(Key::Control);
+    io.KeyAlt = down(Key::Alt);
+}
+
+void Listen(Backend& backend, ImGuiIO& io) {
+    const auto follow = [&backend](bool pressed) {
+        return [&backend, pressed](const Touch& touch) {
+            backend.pointer = touch.location_in_view;
+            backend.pressed = pressed;
+        };
+    };
+    const auto lose = [&backend](const Touch&) {
+        backend.pointer.reset();
+        backend.pressed = false;
+    };
+    const auto turnWheel = [&io](Vec2 notches) {
+        io.MouseWheelH -= notches.x;
+        io.MouseWheel += notches.y;
+    };
+
+    EventDispatcher& events = Director::get().getEvents();
+    backend.listeners = {
+        events.addTouchListener({follow(true), follow(true), follow(false), lose}, TOUCH_PRIORITY),
+        events.addMouseMoveListener([&backend](Vec2 location) { backend.pointer = location; }),
+        events.addWheelListener(turnWheel),
+        events.addKeyListener([&io](Key key, bool pressed) { PassKey(io, key, pressed); }),
+        events.addTextListener([&io](const std::string& text) { io.AddInputCharactersUTF8(text.c_str()); }),
+    };
+}
+
+} // namespace
+
+bool ImGui_ImplKN_Init() {
+    ImGuiIO& io = ImGui::GetIO();
+    // Without file names the toolkit touches no file itself, and asks when its settings want saving.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.BackendPlatformName = "kn";
+    for (const auto& [toolkitKey, key] : KEY_MAP)
+        io.KeyMap[toolkitKey] = static_cast<int>(key);
+
+    auto backend = std::make_unique<Backend>();
+    Listen(*backend, io);
+    io.BackendPlatformUserData = backend.release();
+    ImGui_ImplKN_LoadSettings();
+    return true;
+}
+
+void ImGui_ImplKN_Shutdown() {
+    void*& data = ImGui::GetIO().BackendPlatformUserData;
+    const std::unique_ptr<Backend> ended(static_cast<Backend*>(std::exchange(data, nullptr)));
+}
+
+void ImGui_ImplKN_NewFrame() {
+    ImGuiIO& io = ImGui::GetIO();
+    const Backend& backend = *static_cast<const Backend*>(io.BackendPlatformUserData);
+    const View& view = *Director::get().getView();
+    const float dt = Director::get().getDeltaTime();
+    const Vec2 pointer = backend.pointer ? view.designToFrame(*backend.pointer) : NO_POINTER;
+
+    io.DisplaySize = {view.getFrameSize().width, view.getFrameSize().height};
+    io.DeltaTime = dt > 0 ? dt : FALLBACK_FRAME_TIME;
+    io.MouseDown[ImGuiMouseButton_Left] = backend.pressed;
+    io.MousePos = {pointer.x, pointer.y};
+    if (io.WantSaveIniSettings)
+        ImGui_ImplKN_SaveSettings();
+}
+
+std::string ImGui_ImplKN_GetSettingsPath() {
+    return files::getWritablePath() + "imgui.ini";
+}
+
+void ImGui_ImplKN_LoadSettings() {
+    if (const std::optional<std::string> text = ImFileHooks::ReadText(ImGui_ImplKN_GetSettingsPath()))
+        ImGui::LoadIniSettingsFromMemory(text->c_str());
+}
+
+void ImGui_ImplKN_SaveSettings() {
+    // A failure costs only the places of some windows, and the next change tries again.
+    ImFileHooks::WriteText(ImGui_ImplKN_GetSettingsPath(), ImGui::SaveIniSettingsToMemory());
+    ImGui::GetIO().WantSaveIniSettings = false;
+}

@@ -1,0 +1,100 @@
+#include "framework/debug/ImGuiImplKN.h"
+#include "framework/debug/knDebug.h"
+#include "framework/ui/knGraphics.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <sstream>
+
+namespace {
+
+constexpr float TOUCH_PADDING = 4;
+constexpr float SECONDS_UNTIL_SAVE = 1;
+constexpr std::size_t MAX_FILTER_LENGTH = 63;
+constexpr const char* FILTER_KEY = "LogFilter";
+
+/// Room for the list of pages at a font scale of 1.
+constexpr engine::Size MAIN_WINDOW_SIZE{170, 500};
+
+struct FontScale {
+    float above_side;
+    float scale;
+};
+
+constexpr FontScale FONT_SCALES[] = {{2000, 2}, {3000, 3}};
+
+/// Splits a line of the form "key = value"; the key is empty for any other.
+std::pair<std::string, std::istringstream> SplitLine(const char* line) {
+    std::istringstream rest(line);
+    std::string key;
+    if (char equals = 0; !(rest >> key >> equals) || equals != '=')
+        key.clear();
+    return {key, std::move(rest)};
+}
+
+void ReadOpenFlag(ImGuiContext*, ImGuiSettingsHandler*, void* debug, const char* line) {
+    auto [page, value] = SplitLine(line);
+    if (int flag = 0; !page.empty() && value >> flag)
+        static_cast<knDebug*>(debug)->PageOpenFlag(page) = flag == 1;
+}
+
+void WriteOpenFlags(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffer* text) {
+    knDebug& debug = *static_cast<knDebug*>(handler->UserData);
+    text->appendf("[%s][Data]\n", handler->TypeName);
+    for (const knDebug::CustomDebug& page : debug.GetPages())
+        text->appendf("%s = %d\n", page.name.c_str(), debug.PageOpenFlag(page.name));
+    text->append("\n");
+}
+
+void ReadLogFilter(ImGuiContext*, ImGuiSettingsHandler*, void*, const char* line) {
+    auto [key, value] = SplitLine(line);
+    if (std::string word; key == FILTER_KEY && value >> word) {
+        ImStrncpy(knDebugLogs::_filter.InputBuf, word.c_str(), MAX_FILTER_LENGTH + 1);
+        knDebugLogs::_filter.Build();
+    }
+}
+
+void WriteLogFilter(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffer* text) {
+    text->appendf("[%s][Data]\n%s = %s\n", handler->TypeName, FILTER_KEY, knDebugLogs::_filter.InputBuf);
+}
+
+void AddSection(const char* name, decltype(ReadOpenFlag)* readLine, decltype(WriteOpenFlags)* write, knDebug* debug) {
+    ImGuiSettingsHandler handler;
+    handler.TypeName = name;
+    handler.TypeHash = ImHashStr(name);
+    handler.ReadOpenFn = [](ImGuiContext*, ImGuiSettingsHandler* self, const char*) { return self->UserData; };
+    handler.ReadLineFn = readLine;
+    handler.WriteAllFn = write;
+    handler.UserData = debug;
+    ImGui::GetCurrentContext()->SettingsHandlers.push_back(handler);
+}
+
+/// The toolkit opens its default window before any of our code runs, so this can only be said as a setting.
+void SuggestMainWindowPlace(float fontScale) {
+    const engine::Size size = MAIN_WINDOW_SIZE * fontScale;
+    const float height = std::min(size.height, knGraphics::Get->GetFrameSize().height);
+    ImGui::LoadIniSettingsFromMemory(
+        knFormat("[Window][Debug##Default]\nPos=0,0\nSize=%.0f,%.0f\n", size.width, height).c_str());
+}
+
+} // namespace
+
+void knDebug::_AddImGuiSettings() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniSavingRate = SECONDS_UNTIL_SAVE;
+    ImGui::GetStyle().TouchExtraPadding = {TOUCH_PADDING, TOUCH_PADDING};
+    const engine::Size screen = knGraphics::Get->GetSafeSize();
+    for (const auto& [side, scale] : FONT_SCALES) {
+        if (std::max(screen.width, screen.height) > side)
+            io.FontGlobalScale = scale;
+    }
+
+    AddSection("knDebugCheckboxes", ReadOpenFlag, WriteOpenFlags, this);
+    AddSection("knDebugSettings", ReadLogFilter, WriteLogFilter, this);
+    SuggestMainWindowPlace(io.FontGlobalScale);
+    // The backend has read the file already, but at that time nobody knew these two sections.
+    ImGui_ImplKN_LoadSettings();
+    knLog::Report("Debug", "Imgui Settings: %s, scale:%.2f", ImGui_ImplKN_GetSettingsPath().c_str(),
+                  io.FontGlobalScale);
+}
