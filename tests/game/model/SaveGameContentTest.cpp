@@ -1,0 +1,126 @@
+#include "game/model/SaveGameContent.h"
+
+#include "framework/save/knSave.h"
+#include "framework/save/knSaveRWWrapperVector.h"
+#include "framework/services/knCloudSave.h"
+#include "game/model/Packs.h"
+#include "game/model/SaveData.h"
+#include "tests/support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Keeps what it is sent, and answers a load when the test says so.
+struct FakeCloud : knCloudSaveInterface {
+    void SaveToCloud(const engine::Bytes& bytes, float progress, int count) override {
+        uploads.push_back({bytes, progress, count});
+    }
+    void LoadFromCloud() override { ++nb_loads; }
+    bool IsConnected() const override { return true; }
+    bool IsDisconnected() const override { return false; }
+    bool IsLoading() const override { return false; }
+    bool IsSaving() const override { return false; }
+    void Connect() override {}
+    void Disconnect() override {}
+    bool CanDisconnect() const override { return false; }
+    std::string GetLocId() const override { return "cs_gpg"; }
+
+    struct Upload {
+        engine::Bytes bytes;
+        float progress;
+        int count;
+    };
+    std::vector<Upload> uploads;
+    int nb_loads = 0;
+};
+
+class SaveGameContentTest : public testing::Test {
+protected:
+    static constexpr float LOCAL_PLAY_TIME = 120;
+
+    /// On the main menu, with the cloud's answer still to come.
+    void StartWithCloud() {
+        game.StartAsReturningPlayer();
+        game.Launch();
+        auto backend = std::make_unique<FakeCloud>();
+        cloud = backend.get();
+        knCloudSave::Get->SetBackend(std::move(backend));
+        game.FinishLoading();
+        ASSERT_EQ(cloud->nb_loads, 1);
+        game.Save().play_time = LOCAL_PLAY_TIME;
+    }
+
+    /// A copy that is told from the others by its one completed level of pack B.
+    static engine::Bytes Copy(float playTime, int level) {
+        SaveData save;
+        save.play_time = playTime;
+        save.google_play_instant = true;
+        save.AddCompletedLevel(Packs::Get->GetPack("B"), level);
+        engine::Bytes bytes;
+        knSaveRWWrapperVector transport(bytes);
+        knSave::Save(transport, save);
+        return bytes;
+    }
+
+    GameDriver game;
+    FakeCloud* cloud = nullptr;
+};
+
+TEST_F(SaveGameContentTest, TheFirstOfTheMostPlayedCopiesReplacesTheSave) {
+    StartWithCloud();
+    engine::Ref<engine::Node> oldTitle = game.Find("title");
+    cloud->LoadingCompleted({Copy(130, 1), {1, 2, 3, 4, 5}, Copy(150, 2), Copy(150, 3), Copy(100, 4)}, "");
+    game.AdvanceSeconds(1);
+
+    EXPECT_EQ(game.Save().latest_level_level_id, 2);
+    EXPECT_EQ(game.Save().GetNbCompletedLevels(), 1);
+    EXPECT_NEAR(game.Save().play_time, 151, 0.01);
+    EXPECT_THAT(game.Analytics().TakeEvents("ui:legacy"), ElementsAre("ui:legacy_load:0"));
+    EXPECT_EQ(game.Analytics().Dimension(2), "pass_instant01");
+    EXPECT_TRUE(game.IsShown("title"));
+    EXPECT_NE(game.Find("title"), oldTitle.get()) << "the menu was not rebuilt";
+    oldTitle = nullptr;
+
+    game.Restart();
+    EXPECT_EQ(game.Save().latest_level_pack_id, "B");
+}
+
+TEST_F(SaveGameContentTest, AnEqualCopyOrAFailedLoadChangesNothing) {
+    StartWithCloud();
+    EXPECT_FALSE(SaveGameContent::UseMostPlayedSave({}));
+    EXPECT_FALSE(SaveGameContent::UseMostPlayedSave({Copy(LOCAL_PLAY_TIME, 1)}));
+    cloud->LoadingCompleted({Copy(500, 1)}, "offline");
+    EXPECT_EQ(game.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+}
+
+TEST_F(SaveGameContentTest, OnlyASaveThatReachedTheDiskGoesToTheCloud) {
+    StartWithCloud();
+    ASSERT_TRUE(game.Save().SaveGame());
+    ASSERT_EQ(cloud->uploads.size(), 1u);
+    EXPECT_TRUE(knSave::_CheckIntegrity(cloud->uploads[0].bytes));
+    EXPECT_EQ(cloud->uploads[0].progress, LOCAL_PLAY_TIME);
+    EXPECT_EQ(cloud->uploads[0].count, GameDriver::NB_OPENING_LEVELS);
+
+    engine::files::setWritablePath(game.SaveFolder().Write("a file", "") + "/");
+    EXPECT_FALSE(game.Save().SaveGame());
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("error saving knSaveData"));
+    EXPECT_EQ(cloud->uploads.size(), 1u);
+}
+
+TEST_F(SaveGameContentTest, EachStartIsCountedAndTheInstantAppIsRemembered) {
+    const std::pair<const char*, const char*> starts[] = {
+        {"", "pass_instant00"}, {"-instant", "pass_instant01"}, {"", "pass_instant01"}};
+    int nbRuns = 0;
+    for (const auto& [switches, property] : starts) {
+        game.switches = switches;
+        game.LaunchUntilSaveLoaded();
+        EXPECT_EQ(game.Save().nb_runs, ++nbRuns);
+        EXPECT_EQ(game.Analytics().Dimension(2), property);
+        game.Stop();
+    }
+}
+
+} // namespace
