@@ -4,6 +4,7 @@
 #include "tests/support/GameDriver.h"
 #include "tests/support/Knz.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <gmock/gmock.h>
 
@@ -95,11 +96,10 @@ TEST_F(ConfigTest, AnAnswerWithNothingUsableEndsTheRetriesUntilADownloadIsForced
 TEST_F(ConfigTest, WithoutAnEndpointNoConnectionIsOpened) {
     // Any request that left the client would come to the proxy.
     server.emplace(404, "");
-    setenv("all_proxy", server->Url().c_str(), true);
+    const ScopedVariable proxy("all_proxy", server->Url().c_str());
     game.LaunchUntilSaveLoaded();
     game.AdvanceSeconds(11);
     AwaitAnswer();
-    unsetenv("all_proxy");
 
     EXPECT_THAT(server->Requests(), testing::IsEmpty());
     EXPECT_EQ(Config::GetParam("INTERSTITIAL_ADS_PER_DAY"), 5);
