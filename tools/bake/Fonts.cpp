@@ -29,11 +29,23 @@ int CentredBaseline(const Typeface& typeface, int size, int lineHeight) {
     return RoundUp((lineHeight - zero.picture.Height()) / 2 - zero.top, 2);
 }
 
+/// Centres a glyph that is narrower than `advance` in that width.
+Glyph Widened(Glyph glyph, double advance) {
+    if (glyph.advance < advance) {
+        glyph.left += static_cast<int>((advance - glyph.advance) / 2);
+        glyph.advance = advance;
+    }
+    return glyph;
+}
+
 BitmapFont MakeFont(const std::string& name, const Typeface& typeface, std::u32string_view characters, int size,
-                    int lineHeight) {
+                    int lineHeight, double leastDigitAdvance = 0) {
     BitmapFont font(name, size, lineHeight, CentredBaseline(typeface, size, lineHeight));
-    for (char32_t character : characters)
-        font.Add(character, typeface.FaceOf(character).Draw(character, size));
+    for (char32_t character : characters) {
+        const bool isDigit = character >= U'0' && character <= U'9';
+        Glyph glyph = typeface.FaceOf(character).Draw(character, size);
+        font.Add(character, Widened(std::move(glyph), isDigit ? leastDigitAdvance : 0));
+    }
     for (char32_t first : characters)
         for (char32_t second : characters)
             if (first < FIRST_UNKERNED && second < FIRST_UNKERNED)
@@ -76,7 +88,9 @@ void BakeTextFont(const std::string& name, const std::string& facesPath, const s
     if (language == std::end(LANGUAGES))
         throw BakeError(charactersPath, "no language uses the font \"{}\"", name);
     const Typeface typeface(facesPath, language->code);
-    BitmapFont font = MakeFont(name, typeface, utf8::utf8to32(ReadFile(charactersPath)), TEXT_SIZE, TEXT_LINE_HEIGHT);
+    // The level's number is scaled to a fixed width, where a narrow "11" would tower over "10".
+    const double leastDigitAdvance = typeface.FaceOf(U'2').Advance(U'2', TEXT_SIZE);
+    BitmapFont font = MakeFont(name, typeface, utf8::utf8to32(ReadFile(charactersPath)), TEXT_SIZE, TEXT_LINE_HEIGHT, leastDigitAdvance);
     AddIcons(font, iconFolder, CentredBaseline(typeface, TEXT_SIZE, TEXT_LINE_HEIGHT));
     font.Save(dataFolder);
 }
