@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ProgressTimer.h"
 #include "framework/core/knLoc.h"
+#include "framework/ui/knGraphics.h"
 #include "framework/ui/knLabel.h"
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUI.h"
@@ -37,6 +38,13 @@ constexpr float SUB_PACK_COUNT_SWELL = 1.1f;
 constexpr float SWELL_TIME = 0.5f;
 constexpr float BAR_GROWTH_TIME = 1;
 
+constexpr float LANDSCAPE_WIDTH_IN_SCREEN_HEIGHTS = 0.95f;
+
+void NarrowInLandscape(knUIPopupParams& params) {
+    params.vp_inner_width_landscape = params.vp_inner_width_portrait * EOL::GetWidthShare();
+    params.vp_outer_width_landscape = params.vp_outer_width_portrait * EOL::GetWidthShare();
+}
+
 } // namespace
 
 knUIPopup* EOL::Popup(Pack* pack, int subPack, bool alreadyCompleted, const LevelStats& stats) {
@@ -61,7 +69,14 @@ knUIPopup* EOL::Popup(Pack* pack, int subPack, bool alreadyCompleted, const Leve
     knUIPopup* popup = knUIPopup::Create("eol");
     popup->params.layer = INPUT_LAYER;
     popup->params.additional_node = content;
+    popup->params.on_resolution_change = [popup] { NarrowInLandscape(popup->params); };
+    NarrowInLandscape(popup->params);
     return popup;
+}
+
+float EOL::GetWidthShare() {
+    const knGraphics& screen = *knGraphics::Get;
+    return screen.IsLandscape() ? LANDSCAPE_WIDTH_IN_SCREEN_HEIGHTS / screen.GetAspectRatio() : 1;
 }
 
 float EOL::_AddCounter(Node* content, bool alreadyCompleted) {

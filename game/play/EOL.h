@@ -34,6 +34,10 @@ public:
     /// Puts the banner, whose letters drop in one by one, on top of the opened popup.
     static void AttachHeader(knUIPopup* popup);
 
+    /// The part of the screen's width that the popup and its banner lay themselves out in. That is all of it but in
+    /// landscape, where a popup so wide would be too tall to leave room for the banner.
+    static float GetWidthShare();
+
 private:
     /// Returns the height of its icon.
     static float _AddCounter(engine::Node* content, bool alreadyCompleted);

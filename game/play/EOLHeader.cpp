@@ -34,7 +34,7 @@ public:
 private:
     void _Place() {
         if (Node* background = getParent()) {
-            const float width = BANNER_WIDTH_IN_SCREENS * knGraphics::Get->GetSafeSize().width;
+            const float width = BANNER_WIDTH_IN_SCREENS * EOL::GetWidthShare() * knGraphics::Get->GetSafeSize().width;
             setScale(width / getContentSize().width / background->getScale());
             knScenix::PlaceRelative(background, this, TOP_CENTER);
         }

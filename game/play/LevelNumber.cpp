@@ -16,10 +16,17 @@ using namespace engine;
 namespace {
 
 constexpr float BAR_HEIGHTS_FROM_TOP = 1.5f;
-constexpr float PORTRAIT_X = 0.5f;
-// On a wide screen the board reaches up to the bar, so the number goes beside it.
-constexpr float LANDSCAPE_X = 0.12f;
-constexpr Size IDEAL_SIZE{0.12f, -1};
+
+/// As fractions of the screen's width.
+struct Column {
+    float x;
+    float width;
+};
+
+constexpr Column PORTRAIT{0.5f, 0.12f};
+// On a wide screen the board reaches up to the bar, so the number goes beside it, under the sub-menu's button.
+constexpr Column LANDSCAPE{0.078f, 0.08f};
+
 constexpr Vec2 NUMBER_PIVOT{0.5f, 0.9f};
 constexpr std::uint8_t NUMBER_OPACITY = 200;
 constexpr float SLIDE_DISTANCE = 0.1f;
@@ -58,9 +65,10 @@ void LevelNumber::SetLevel(int number) {
 
 void LevelNumber::Layout() {
     const float barHeight = knGraphics::Get->GetFrameSize().height - _menu->GetBoardArea().maxY();
-    const Vec2 position{knGraphics::Get->IsLandscape() ? LANDSCAPE_X : PORTRAIT_X, BAR_HEIGHTS_FROM_TOP * barHeight};
+    const Column column = knGraphics::Get->IsLandscape() ? LANDSCAPE : PORTRAIT;
+    const Vec2 position{column.x, BAR_HEIGHTS_FROM_TOP * barHeight};
     const auto place = [&](knUILayoutableNode* node, Vec2 pivot, float slide) {
-        knUILayout* onscreen = knUILayout::create(ONSCREEN, position, pivot, IDEAL_SIZE, knUILayout::NO_MAXIMUM,
+        knUILayout* onscreen = knUILayout::create(ONSCREEN, position, pivot, {column.width, -1}, knUILayout::NO_MAXIMUM,
                                                   knUIPositionType::YInPixelsFromTop);
         AddOnOffLayouts(node, onscreen, [slide](knUILayout& away) {
             away.position.x += slide;
