@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -12,11 +14,48 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
-constexpr int VOICES = 32;
 
 // What the mixer's functions take for "any voice", "every group" and "do not loop".
 constexpr int ANY = -1;
 constexpr int ONCE = 0;
+
+/// Drops whatever is written to stderr for as long as it lives.
+class StderrMute {
+public:
+    StderrMute() {
+        const int nowhere = _original >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+        if (nowhere < 0)
+            return;
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~StderrMute() {
+        if (_original < 0)
+            return;
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+    StderrMute(const StderrMute&) = delete;
+    StderrMute& operator=(const StderrMute&) = delete;
+
+private:
+    int _original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+bool openMixer() {
+    // SDL tries one sound system after the other, and those that find no device complain at length on their own.
+    const StderrMute mute;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(AudioPlayer::VOICES);
+    return true;
+}
 
 } // namespace
 
@@ -55,21 +94,17 @@ void AudioPlayer::resumeMusic() {
         Mix_ResumeMusic();
 }
 
-bool AudioPlayer::openDevice() {
-    if (_device != Device::Untried)
-        return _device == Device::Open;
+int AudioPlayer::getSoundingCount() const {
+    return _device == Device::Open ? Mix_Playing(ANY) : 0;
+}
 
-    _device = Device::Missing;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
-            Mix_AllocateChannels(VOICES);
-            _device = Device::Open;
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool AudioPlayer::openDevice() {
+    if (_device == Device::Untried) {
+        _device = openMixer() ? Device::Open : Device::Missing;
+        if (_device == Device::Missing)
+            log::write("There is no sound device; playing without sound.");
     }
-    log::write("There is no sound device; playing without sound.");
-    return false;
+    return _device == Device::Open;
 }
 
 Mix_Chunk* AudioPlayer::loadEffect(const std::string& file) {

@@ -15,6 +15,9 @@ class AudioPlayer {
 public:
     using EffectListener = std::function<void(const std::string& file)>;
 
+    /// How many effects can sound at once.
+    static constexpr int VOICES = 32;
+
     ~AudioPlayer();
 
     /// Decodes the file and keeps it. One that is missing or damaged logs one error.
@@ -22,6 +25,9 @@ public:
 
     /// Plays the effect once, over whatever is playing.
     void playEffect(const std::string& file);
+
+    /// How many effects sound right now.
+    int getSoundingCount() const;
 
     void pauseMusic();
     void resumeMusic();

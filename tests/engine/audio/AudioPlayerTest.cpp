@@ -1,9 +1,7 @@
 #include "engine/audio/AudioPlayer.h"
 
 #include "tests/engine/EngineFixture.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "tests/support/ScopedVariable.h"
 
 using namespace engine;
 using namespace std::string_literals;
@@ -26,15 +24,15 @@ protected:
 
 TEST_F(AudioPlayerTest, EveryPlayIsANewVoiceOverThoseThatSound) {
     audio.preloadEffect("long.wav");
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(audio.getSoundingCount(), 0);
     audio.playEffect("long.wav");
     audio.playEffect("long.wav");
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(audio.getSoundingCount(), 2);
     EXPECT_EQ(test.TakePlayedEffects(), Rows(2, "long.wav"));
 
     for (int more = 0; more < 50; ++more)
         audio.playEffect("long.wav");
-    EXPECT_EQ(Mix_Playing(-1), Mix_AllocateChannels(-1));
+    EXPECT_EQ(audio.getSoundingCount(), AudioPlayer::VOICES);
 }
 
 TEST_F(AudioPlayerTest, AMissingOrDamagedSoundIsOneError) {
@@ -46,12 +44,18 @@ TEST_F(AudioPlayerTest, AMissingOrDamagedSoundIsOneError) {
     }
 }
 
-TEST_F(AudioPlayerTest, WithoutADeviceItIsSilentAndNoError) {
-    SDL_setenv("SDL_AUDIODRIVER", "none-such", true);
+TEST_F(AudioPlayerTest, WithoutADeviceItIsSilentAndSaysSoInOneLine) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable card("AUDIODEV", "none-such");
+    testing::internal::CaptureStderr();
+    audio.preloadEffect("long.wav");
     audio.playEffect("long.wav");
     audio.pauseMusic();
     audio.resumeMusic();
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
-    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
+
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("no sound device")));
+    EXPECT_EQ(audio.getSoundingCount(), 0);
     EXPECT_EQ(test.TakePlayedEffects(), Rows{"long.wav"});
 }
