@@ -137,6 +137,10 @@ int Rasterizer::getMaxTextureSize() {
     return size;
 }
 
+unsigned Rasterizer::takeError() {
+    return glGetError();
+}
+
 // Nothing else draws in the context, so this state is set once.
 void Rasterizer::prepare() {
     _program = buildProgram();

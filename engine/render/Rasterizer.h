@@ -36,6 +36,9 @@ public:
 
     static int getMaxTextureSize();
 
+    /// The oldest OpenGL error since the last call, or 0.
+    static unsigned takeError();
+
 private:
     void prepare();
 

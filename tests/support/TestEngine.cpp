@@ -8,10 +8,9 @@
 #include "engine/system/Device.h"
 #include "engine/system/View.h"
 
-#include <GLES2/gl2.h>
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -21,10 +20,10 @@ void TestEngine::UseOffscreenDrivers() {
     // The view is never closed. That keeps the graphics driver loaded, so a later engine starts quickly, and the
     // leak checker does not take the driver's own tables for lost. Volatile, or the optimiser drops the pointer.
     [[maybe_unused]] static const View* const volatile keeper = [] {
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", true);
-        SDL_setenv("no_proxy", "127.0.0.1", true);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        setenv("no_proxy", "127.0.0.1", true);
+        setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
         return View::create("", {1, 1}).release();
     }();
 }
@@ -47,7 +46,7 @@ TestEngine::TestEngine(Size size) {
 TestEngine::~TestEngine() {
     _director->stopScene();
     _application.reset();
-    EXPECT_EQ(TakeGlError(), 0u) << "OpenGL reported an error";
+    EXPECT_EQ(Rasterizer::takeError(), 0u) << "OpenGL reported an error";
     _director.reset();
     device::setUrlHandler({});
     files::setSearchPaths(_search_paths);
@@ -197,10 +196,6 @@ bool TestEngine::SaveScreenshot(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return Capture().save(path);
-}
-
-unsigned TestEngine::TakeGlError() {
-    return glGetError();
 }
 
 Vec2 TestEngine::_ToFrame(Vec2 point) const {

@@ -11,7 +11,7 @@
 /// The real engine in an off-screen window, with no sound device and a clock that the test steps. Touches enter through
 /// the event dispatcher, and every point is in world coordinates (design units, y up). Pixels are drawn only when
 /// they are asked for, so frames are cheap. One may follow another in the same process; each leaves the search paths
-/// and the writable path as it found them.
+/// and the writable path as it found them. An OpenGL error fails the test.
 class TestEngine {
 public:
     static constexpr float FRAME_TIME = 1.0f / 60;
@@ -95,9 +95,6 @@ public:
 
     /// Writes a PNG, making its folder if need be.
     bool SaveScreenshot(const std::string& path);
-
-    /// The oldest OpenGL error since the last call, or 0. One that is left at the end fails the test.
-    static unsigned TakeGlError();
 
     /// The files of the sound effects played since the last call.
     std::vector<std::string> TakePlayedEffects() { return std::exchange(_played_effects, {}); }
