@@ -84,7 +84,9 @@ void EventPump::BeginFrame(float dt, PointerMode mode) {
     if (const bool wanted = mode == PointerMode::Overlay; wanted != static_cast<bool>(SDL_IsTextInputActive()))
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 
-    if (_fingers.empty())
+    // The back key may close a popup in this very frame, and a finger that came down to scroll it would hit the board.
+    const bool goingBack = std::exchange(_back_pressed, false);
+    if (_fingers.empty() && !goingBack)
         _gestures.Update(dt, mode);
     else
         _gestures.Stop();
@@ -154,6 +156,7 @@ void EventPump::_HandleKey(const SDL_Event& event) {
         return;
     }
     _released_keys.erase(entry->second);
+    _back_pressed |= entry->second == Key::Back;
     GetEvents().keyChanged(entry->second, true);
 }
 

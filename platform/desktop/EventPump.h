@@ -46,4 +46,5 @@ private:
     GestureActor _gestures{_touches};
     std::map<Source, Finger> _fingers;
     std::set<engine::Key> _released_keys;
+    bool _back_pressed = false; ///< Since the last frame.
 };

@@ -123,3 +123,11 @@ TEST_F(GestureActorTest, AChangeOfScreenLiftsTheFingers) {
     mode = PointerMode::None;
     EXPECT_EQ(Finish(1).at(0).size(), 3u);
 }
+
+TEST_F(GestureActorTest, NoFingerComesDownInTheFrameOfTheBackKey) {
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    PushWheel(1);
+    EXPECT_EQ(Finish(1).size(), 0u);
+    PushWheel(1);
+    EXPECT_EQ(Finish(1).size(), 1u);
+}
