@@ -45,7 +45,7 @@ public:
     /// The box that the node, with or without its descendants, would have in its parent at (0, 0) and scale 1.
     static engine::Rect ComputeIdentityBoundingBox(engine::Node* node, bool recursive);
 
-    /// Lays everything out for that size, stretched over the real frame. A width of 0 ends this.
+    /// Lays everything out for that size, scaled to cover the real frame. A width of 0 ends this.
     void DEBUG_ForceResolution(engine::Size size) { _forced_resolution = size; }
     engine::Size GetForcedResolution() const { return _forced_resolution; }
     void ImGui() const;

@@ -9,11 +9,10 @@ using namespace engine;
 
 namespace {
 
-int unnamedCount = 0;
+/// The developer tools' own nodes, which lie over everything and would be all that a hit test ever found.
+constexpr std::string_view IGNORED_CHILDREN[]{knDebug::OVERLAY_NODE_NAME, knDebug::DRAW_NODE_NAME};
 
-bool IsDeveloperTool(const Node& node) {
-    return node.getName() == knDebug::OVERLAY_NODE_NAME || node.getName() == knDebug::DRAW_NODE_NAME;
-}
+int unnamedCount = 0;
 
 } // namespace
 
@@ -49,7 +48,7 @@ engine::Node* knScenix::FindChildrenContainingPoint(const engine::Node* node, Ve
         return nullptr;
     engine::Node* hit = nullptr;
     for (engine::Node* child : node->getChildren()) {
-        if (IsDeveloperTool(*child))
+        if (std::ranges::count(IGNORED_CHILDREN, child->getName()) > 0)
             continue;
         if (IsPointInNode(worldPoint, child) && !(namedOnly && child->getName().empty()))
             hit = child;

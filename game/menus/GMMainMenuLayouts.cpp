@@ -1,5 +1,3 @@
-#include "game/menus/GMMainMenu.h"
-
 #include "engine/actions/Actions.h"
 #include "framework/ui/knGraphics.h"
 #include "framework/ui/knScenix.h"
@@ -7,6 +5,7 @@
 #include "framework/ui/knUI.h"
 #include "framework/ui/knUILayoutableMenu.h"
 #include "framework/ui/knUILayoutableMenuItemSprite.h"
+#include "game/menus/GMMainMenu.h"
 #include "game/menus/LevelCounterNode.h"
 #include "game/menus/LevelsNode.h"
 #include "game/menus/PackNode.h"

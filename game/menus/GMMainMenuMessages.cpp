@@ -1,9 +1,8 @@
-#include "game/menus/GMMainMenu.h"
-
 #include "framework/core/knGame.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knUI.h"
 #include "framework/ui/knUIPopup.h"
+#include "game/menus/GMMainMenu.h"
 #include "game/menus/LanguageSelection.h"
 #include "game/menus/Settings.h"
 #include "game/model/Pack.h"

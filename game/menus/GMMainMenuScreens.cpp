@@ -1,9 +1,8 @@
-#include "game/menus/GMMainMenu.h"
-
 #include "engine/scene/Menu.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knGraphics.h"
 #include "framework/ui/knScenix.h"
+#include "game/menus/GMMainMenu.h"
 #include "game/menus/Settings.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"

@@ -63,7 +63,8 @@ void ShrinkTextToFit(knUIPopupParams& params) {
 
 } // namespace
 
-LevelCounterNode::LevelCounterNode() : knUILayoutableNode("LevelCounterNode"), _menu(knUI::CreateMenu(this, getName())) {
+LevelCounterNode::LevelCounterNode()
+    : knUILayoutableNode("LevelCounterNode"), _menu(knUI::CreateMenu(this, getName())) {
     MenuItemSprite* button = knUI::CreateButton(_menu, "levels_completed_bg.png", [] { Popup()->Open(); });
     _button = button;
 

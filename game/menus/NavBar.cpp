@@ -24,11 +24,8 @@ struct Tab {
 };
 
 constexpr Tab TABS[] = {
-    {"home", Screen::Home, false},
-    {"classic", Screen::PackSelection, false},
-    {"daily", Screen::PackSelection, true},
-    {"", Screen::None, false},
-    {"settings", Screen::Settings, false},
+    {"home", Screen::Home, false}, {"classic", Screen::PackSelection, false}, {"daily", Screen::PackSelection, true},
+    {"", Screen::None, false},     {"settings", Screen::Settings, false},
 };
 
 constexpr int Z_ORDER = 80;
@@ -91,7 +88,8 @@ void NavBar::Install() {
 
 void NavBar::_CreateNBI(const std::string& name, std::function<void()> action) {
     const auto createButton = [this](const std::string& picture, std::function<void()> callback) {
-        Node* button = knUIPopup::CreateButton(_buttons, picture + ".png", std::move(callback), knUIPopupBtnType::Image);
+        Node* button =
+            knUIPopup::CreateButton(_buttons, picture + ".png", std::move(callback), knUIPopupBtnType::Image);
         button->setName(picture);
         return button;
     };

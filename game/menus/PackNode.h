@@ -67,7 +67,8 @@ private:
 
     static constexpr float UNKNOWN_HEIGHT = -1;
 
-    static engine::ProgressTimer* _CreateProgressBar(const char* name, const char* picture, engine::Color3B color, float percent);
+    static engine::ProgressTimer* _CreateProgressBar(const char* name, const char* picture, engine::Color3B color,
+                                                     float percent);
     static void _BlinkSubPackSelection(engine::Sprite* sprite);
     static engine::Sprite* _AddSelectionFrame(engine::Node* background, const char* picture);
     static Bars _AddSubPackBars(engine::Node* background, int completed);

@@ -1,5 +1,3 @@
-#include "game/menus/PackNode.h"
-
 #include "framework/core/knLoc.h"
 #include "framework/ui/knLabel.h"
 #include "framework/ui/knScenix.h"
@@ -7,6 +5,7 @@
 #include "framework/ui/knUILayoutHelpers.h"
 #include "framework/ui/knUILayoutableMenu.h"
 #include "game/menus/FadingButton.h"
+#include "game/menus/PackNode.h"
 #include "game/menus/ProgressColors.h"
 #include "game/model/Fonts.h"
 #include "game/model/Pack.h"

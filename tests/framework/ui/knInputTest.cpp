@@ -108,6 +108,19 @@ TEST_F(knInputTest, APinchStartsInItsAreaAndEndsWithAThirdFinger) {
     EXPECT_EQ(StepPinch(), knPinchState::Idle);
 }
 
+TEST_F(knInputTest, APinchRightAfterAnotherStartsAfresh) {
+    const std::array fingers{app->Press({100, 300}), app->Press({200, 300})};
+    EXPECT_EQ(StepPinch(), knPinchState::Started);
+    for (const int finger : fingers)
+        app->Release(finger);
+    StepPinch();
+
+    app->Press({100, 300});
+    app->Press({400, 300});
+    EXPECT_EQ(StepPinch(), knPinchState::Started);
+    EXPECT_FLOAT_EQ(pinch.GetStartDistance(), 300);
+}
+
 TEST_F(knInputTest, APinchEndsWhenAnotherLayerTakesOver) {
     app->Press({100, 300});
     app->Press({200, 300});

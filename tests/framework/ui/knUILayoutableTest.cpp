@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/system/View.h"
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUILayoutHelpers.h"
 #include "framework/ui/knUILayoutableNode.h"
@@ -88,6 +89,14 @@ TEST_F(knUILayoutableTest, TakesTheLayoutOfTheOrientationOnEnteringAndOnEveryRes
     EXPECT_TRUE(Near(CenterOf(node), {320, 320}));
     node->AddLayout(At("main", CENTER));
     EXPECT_TRUE(Near(CenterOf(node), {200, 200}));
+}
+
+TEST_F(knUILayoutableTest, FollowsTheSafeAreaAndItsOrientationRatherThanTheFrame) {
+    knUILayoutableNode* node = AddNode();
+    node->AddLayouts(At("main", CENTER), knUILayout::create("main", TOP_RIGHT, TOP_RIGHT, {0.5f, 0}));
+    Director::get().getView()->setSafeArea({{100, 30}, {400, 450}});
+    app->Advance();
+    EXPECT_TRUE(Near(knScenix::ComputeWorldBox(node), {{300, 380}, {200, 100}}));
 }
 
 TEST_F(knUILayoutableTest, KeepsItsMeasureUntilAskedAgain) {

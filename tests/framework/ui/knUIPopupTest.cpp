@@ -1,5 +1,6 @@
 #include "framework/ui/knUIPopup.h"
 
+#include "engine/system/View.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knLabel.h"
 #include "framework/ui/knMenuItemSprite.h"
@@ -230,6 +231,23 @@ TEST_F(knUIPopupTest, PlacesItsContentCentredOnAPaddedPanel) {
         EXPECT_TRUE(Near(panel.center(), content.center()));
         EXPECT_TRUE(Near(panel.size, {480, content.size.height + 0.06f * SCREEN.height}));
     }
+}
+
+TEST_F(knUIPopupTest, KeepsToTheSafeAreaButTintsTheWholeFrame) {
+    const Ref<knUIPopup> popup = Question();
+    popup->params.position = knUIPosition::Bottom;
+    popup->params.tap_outside_closes = true;
+    Show(popup);
+    Director::get().getView()->setSafeArea({{60, 100}, {400, 600}});
+    app->Advance();
+
+    EXPECT_NEAR(Content(popup).minY(), 100 + 0.02f * 600, NEAR_TOLERANCE);
+    EXPECT_NEAR(Panel(popup).minX(), 60 + 0.02f * 400, NEAR_TOLERANCE);
+    EXPECT_TRUE(Near(popup->getChildByName("popup fs bg")->getBoundingBox(), {{}, SCREEN}));
+    app->Tap(Vec2{250, 50});
+    EXPECT_TRUE(popup->IsOpen());
+    app->Tap(Vec2{450, 690});
+    EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(knUIPopupTest, TakesItsWideWidthOnlyBeyondTheThreshold) {

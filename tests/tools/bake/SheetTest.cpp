@@ -50,7 +50,8 @@ TEST(Sheet, TheThirdMipmapShowsNeitherSeamNorNeighbour) {
     const Bitmap mipmap = baked.page.Halved().Halved().Halved();
     const auto texelsReadFor = [&](const char* name) {
         const Rect& place = baked.frames.at(name).place;
-        const Bitmap area = mipmap.Cropped({place.x / 8 - 1, place.y / 8 - 1, place.width / 8 + 2, place.height / 8 + 2});
+        const Bitmap area =
+            mipmap.Cropped({place.x / 8 - 1, place.y / 8 - 1, place.width / 8 + 2, place.height / 8 + 2});
         const Pixel* first = &area.At(0, 0);
         return std::vector<Pixel>(first, first + area.Width() * area.Height());
     };
@@ -71,8 +72,11 @@ TEST(Sheet, AnOverflowNamesThePictureAndWritesNothing) {
 TEST(Sheet, ANameIsTakenOnce) {
     Sheet sheet;
     sheet.Add("a.png", Frame::Whole(Bitmap({2, 2}, RED), "list:1"));
-    EXPECT_THAT([&] { sheet.Add("a.png", Frame::Whole(Bitmap({2, 2}, RED), "list:7")); },
-                ThrowsMessage<BakeError>(StrEq("list:7: a.png is already made by list:1")));
+    EXPECT_THAT(
+        [&] {
+            sheet.Add("a.png", Frame::Whole(Bitmap({2, 2}, RED), "list:7"));
+        },
+        ThrowsMessage<BakeError>(StrEq("list:7: a.png is already made by list:1")));
 }
 
 } // namespace
