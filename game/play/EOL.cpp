@@ -93,7 +93,7 @@ float EOL::_AddCounter(Node* content, bool alreadyCompleted) {
     label->setPositionX(COUNTER_LABEL_X_IN_WIDTHS * label->getContentSize().width);
     counter->addChild(label);
     if (!alreadyCompleted) {
-        label->setString(std::to_string(total - 1));
+        label->setString(std::to_string(std::max(total - 1, 0)));
         _AnimateLabel(PROGRESS_DELAY, label, std::to_string(total), COUNTER_SWELL);
     }
 
@@ -124,7 +124,7 @@ void EOL::_ShowProgressBeingMade(PackNode* tile, const Pack* pack, int subPack) 
     knLabel* count = tile->GetProgressLabel(subPack);
     const int completed = SaveData::Main->GetPackSave(pack)->ComputeNbCompletedLevels(subPack);
     _AnimateLabel(PROGRESS_DELAY, count, count->getString(), SUB_PACK_COUNT_SWELL);
-    count->setString(pack->ComputeTextProgression(completed - 1, subPack));
+    count->setString(pack->ComputeTextProgression(std::max(completed - 1, 0), subPack));
 }
 
 void EOL::_AddButtons(Node* content, float y) {
