@@ -18,8 +18,7 @@ constexpr const char* LIBRARY_GROUP = "knLibs";
 constexpr const char* DEMO_GROUP = "zDemos";
 
 constexpr engine::Size SMALL_PAGE{300, 190};
-constexpr engine::Size TALL_PAGE{620, 480};
-constexpr engine::Size FULL_PAGE{620, 680};
+constexpr engine::Size TALL_PAGE{620, 500};
 constexpr engine::Size WIDE_PAGE{560, 240};
 
 void ShowInput() {
@@ -47,7 +46,7 @@ void knDebug::_AddLibraryPages() {
 
     add("Performance", SMALL_PAGE, _ShowPerformance);
     add("Logs", TALL_PAGE, [this] { _logs.Show(""); });
-    add("knNodesNavigator", FULL_PAGE, [this] { _navigator.Show(); });
+    add("knNodesNavigator", TALL_PAGE, [this] { _navigator.Show(); });
     add("knDebugVars", WIDE_PAGE, [] { GetVars().ImGui(); });
     addDemo("ImGuiDemo", ImGui::ShowDemoWindow);
     addDemo("ImPlotDemo", knPlot::ShowDemoWindow);

@@ -14,8 +14,15 @@ constexpr float SECONDS_UNTIL_SAVE = 1;
 constexpr std::size_t MAX_FILTER_LENGTH = 63;
 constexpr const char* FILTER_KEY = "LogFilter";
 
-/// Room for the list of pages at a font scale of 1.
-constexpr engine::Size MAIN_WINDOW_SIZE{170, 500};
+struct WindowPlace {
+    const char* title;
+    engine::Vec2 corner;
+    engine::Size size;
+};
+
+/// The toolkit opens these itself, at places that suit no upright screen; only a setting can say otherwise.
+constexpr WindowPlace TOOLKIT_WINDOWS[] = {{"Debug##Default", {0, 0}, {170, 500}},
+                                           {"Dear ImGui Demo", {36, 20}, {550, 680}}};
 
 struct FontScale {
     float above_side;
@@ -70,12 +77,15 @@ void AddSection(const char* name, decltype(ReadOpenFlag)* readLine, decltype(Wri
     ImGui::GetCurrentContext()->SettingsHandlers.push_back(handler);
 }
 
-/// The toolkit opens its default window before any of our code runs, so this can only be said as a setting.
-void SuggestMainWindowPlace(float fontScale) {
-    const engine::Size size = MAIN_WINDOW_SIZE * fontScale;
-    const float height = std::min(size.height, knGraphics::Get->GetFrameSize().height);
-    ImGui::LoadIniSettingsFromMemory(
-        knFormat("[Window][Debug##Default]\nPos=0,0\nSize=%.0f,%.0f\n", size.width, height).c_str());
+void SuggestWindowPlaces(float fontScale) {
+    const engine::Size frame = knGraphics::Get->GetFrameSize();
+    for (const auto& [title, corner, size] : TOOLKIT_WINDOWS) {
+        const engine::Vec2 at = corner * fontScale;
+        const std::string section = knFormat("[Window][%s]\nPos=%.0f,%.0f\nSize=%.0f,%.0f\n", title, at.x, at.y,
+                                             std::min(size.width * fontScale, frame.width - at.x),
+                                             std::min(size.height * fontScale, frame.height - at.y));
+        ImGui::LoadIniSettingsFromMemory(section.c_str());
+    }
 }
 
 } // namespace
@@ -92,7 +102,7 @@ void knDebug::_AddImGuiSettings() {
 
     AddSection("knDebugCheckboxes", ReadOpenFlag, WriteOpenFlags, this);
     AddSection("knDebugSettings", ReadLogFilter, WriteLogFilter, this);
-    SuggestMainWindowPlace(io.FontGlobalScale);
+    SuggestWindowPlaces(io.FontGlobalScale);
     // The backend has read the file already, but at that time nobody knew these two sections.
     ImGui_ImplKN_LoadSettings();
     knLog::Report("Debug", "Imgui Settings: %s, scale:%.2f", ImGui_ImplKN_GetSettingsPath().c_str(),

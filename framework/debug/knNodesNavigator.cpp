@@ -1,6 +1,6 @@
 #include "framework/debug/knNodesNavigator.h"
 
-#include "engine/scene/Node.h"
+#include "engine/scene/MenuItem.h"
 #include "framework/core/knGame.h"
 #include "framework/debug/knDebug.h"
 #include "framework/debug/knNodeEditor.h"
@@ -23,11 +23,16 @@ bool IsPicking() {
     return ImGui::IsKeyDown(static_cast<int>(knNodesNavigator::SELECT_KEY));
 }
 
+/// A button without a picture, such as those that cover the screen to catch a tap beside a menu.
+bool IsBareTouchArea(const Node& node) {
+    return dynamic_cast<const MenuItem*>(&node) && node.getChildren().empty();
+}
+
 /// The topmost shown and named descendant that holds the point. Screens and menus have no size of their own, so the
 /// search also goes through nodes that the point misses.
 Node* FindNamedNodeAt(const Node& parent, Vec2 point) {
     for (auto child = parent.getChildren().rbegin(); child != parent.getChildren().rend(); ++child) {
-        if (!(*child)->isVisible())
+        if (!(*child)->isVisible() || IsBareTouchArea(**child))
             continue;
         if (Node* deeper = FindNamedNodeAt(**child, point))
             return deeper;
@@ -170,7 +175,8 @@ bool knNodesNavigator::_ShowTreeNode(Node* node) {
     if (node == _selected && (std::exchange(_scroll_to_selection, false) || IsPicking()))
         ImGui::SetScrollHereY();
 
-    if (ImGui::IsItemHovered()) {
+    // While picking, the pointer is meant for the game beneath.
+    if (ImGui::IsItemHovered() && !IsPicking()) {
         _hovered = node;
         ImGui::BeginTooltip();
         _ImGuiAdvancedInfos(*node, true);

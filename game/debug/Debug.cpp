@@ -66,7 +66,7 @@ void Debug::_ShowMiscPage() {
     if (ImGui::Button("Decrement additional days"))
         --_DBG_additional_days;
     ImGui::SameLine();
-    ImGui::Text("Additional days: %d", _DBG_additional_days);
+    ImGui::TextWrapped("Additional days: %d", _DBG_additional_days);
 
     ImGui::BeginDisabled(!GMMainMenu::Get);
     if (ImGui::Button("Refresh Daily pack nodes if needed")) {

@@ -1,4 +1,3 @@
-#include "engine/scene/Node.h"
 #include "framework/debug/knDebug.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knUIPopup.h"
@@ -12,7 +11,7 @@
 namespace {
 
 PointerMode GetPointerMode() {
-    if (knGame::Get->GetScene()->getChildByName(knDebug::OVERLAY_NODE_NAME))
+    if (knDebug::IsOverlayOpen())
         return PointerMode::Overlay;
     // A scroll is acted out by one finger, which would paint a board that no input layer shields.
     if (knUIPopup::IsAnyPopupOpened() &&
