@@ -20,7 +20,9 @@ void RepeatForever::step(float dt) {
         return;
 
     const float duration = _inner->getDuration();
-    for (_elapsed += dt; _elapsed >= duration; _elapsed -= duration) {
+    _elapsed += dt;
+    while (_elapsed >= duration) {
+        _elapsed -= duration;
         _inner->update(1);
         if (!getTarget())
             return;

@@ -40,7 +40,7 @@ Texture* TextureCache::load(const std::string& file) {
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
     if (!_textures.contains(file))
         _loads.push_back(
-            std::make_shared<Load>(file, std::move(done), std::async(std::launch::async, readPicture, file)));
+            std::make_shared<Load>(Load{file, std::move(done), std::async(std::launch::async, readPicture, file)}));
     else if (done)
         done(find(file));
 }

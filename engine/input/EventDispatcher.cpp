@@ -145,7 +145,7 @@ void EventDispatcher::notify(const ActiveTouch& active, TouchListener::Handler T
         if (listener.*handler)
             (listener.*handler)(active.touch);
     });
-    if (active.claimant && active.claimant->isRunning())
+    if (nodeHandler && active.claimant && active.claimant->isRunning())
         (*active.claimant.*nodeHandler)(active.touch);
 }
 

@@ -34,6 +34,7 @@ struct Line {
 void markBreaks(std::vector<Character>& characters) {
     // To Unicode the icons are control codes, one of them even a line end; here they break like letters.
     std::vector<utf32_t> codes;
+    codes.reserve(characters.size());
     for (const Character& character : characters)
         codes.push_back(character.code >= FIRST_ICON && character.code <= LAST_ICON ? U'A' : character.code);
 
