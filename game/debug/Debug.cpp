@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* PAGE_GROUP = "Game";
-constexpr engine::Size PAGE_SIZE{560, 120};
+constexpr engine::Size PAGE_SIZE{560, 130};
 
 void ShowPopupTestSwitch() {
     knGameMode* mode = knGame::Get->GetGameMode();
@@ -65,8 +65,11 @@ void Debug::_ShowMiscPage() {
     ImGui::SameLine();
     if (ImGui::Button("Decrement additional days"))
         --_DBG_additional_days;
+    const std::string offset = knFormat("Additional days: %d", _DBG_additional_days);
     ImGui::SameLine();
-    ImGui::TextWrapped("Additional days: %d", _DBG_additional_days);
+    if (ImGui::CalcTextSize(offset.c_str()).x > ImGui::GetContentRegionAvail().x)
+        ImGui::NewLine();
+    ImGui::TextUnformatted(offset.c_str());
 
     ImGui::BeginDisabled(!GMMainMenu::Get);
     if (ImGui::Button("Refresh Daily pack nodes if needed")) {

@@ -1,5 +1,6 @@
 #include "game/debug/Debug.h"
 
+#include "engine/render/Rasterizer.h"
 #include "framework/debug/knDebug.h"
 #include "game/model/Brox.h"
 #include "game/model/SaveData.h"
@@ -40,7 +41,7 @@ protected:
             overlay.TogglePage(page.name);
             EXPECT_TRUE(knDebug::Get->PageOpenFlag(page.name));
             game.Screenshot("overlay/" + screen + "-" + page.name);
-            EXPECT_EQ(TestEngine::TakeGlError(), 0u);
+            EXPECT_EQ(engine::Rasterizer::takeError(), 0u);
             overlay.TogglePage(page.name);
         }
         EXPECT_EQ(game->ReadPixel(besideTheWindows), before);
