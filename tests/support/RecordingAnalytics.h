@@ -18,6 +18,9 @@ public:
     /// The progression events since the last take, as "start:part1:part2:part3=score" ("complete", "fail").
     Texts TakeProgression();
 
+    /// Forgets the calls and the events.
+    void Clear() { _calls = _events = _progression = {}; }
+
     /// The value last set for the user property in slot 0, 1 or 2.
     const std::string& Dimension(int slot) const { return _dimensions.at(slot); }
 

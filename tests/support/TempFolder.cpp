@@ -24,3 +24,8 @@ std::string TempFolder::Write(const std::string& name, std::string_view content)
     std::ofstream(file, std::ios::binary) << content;
     return file;
 }
+
+std::string TempFolder::Read(const std::string& name) const {
+    std::ifstream file(_path + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}

@@ -17,6 +17,9 @@ public:
     /// Writes a file, making the folders of `name` as needed, and returns its full path.
     std::string Write(const std::string& name, std::string_view content) const;
 
+    /// Empty when there is no such file.
+    std::string Read(const std::string& name) const;
+
 private:
     std::string _path;
 };

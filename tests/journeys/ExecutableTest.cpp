@@ -1,0 +1,152 @@
+#include "game/model/Level.h"
+#include "game/model/Packs.h"
+#include "game/model/SaveData.h"
+#include "game/play/GMGame.h"
+#include "tests/support/RealGame.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+class ExecutableTest : public testing::Test {
+protected:
+    /// Gives up at once when the game has ended, and tells what it said.
+    testing::AssertionResult Sees(const std::function<bool()>& shown) {
+        if (WaitUntil([&] { return game->HasEnded() || shown(); }) && !game->HasEnded())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the game " << (game->HasEnded() ? "has ended" : "is elsewhere") << '\n'
+                                           << game->Errors();
+    }
+
+    /// The bar comes in when the start animation has given way to play.
+    testing::AssertionResult SeesLevelBegin() {
+        testing::AssertionResult board = Sees(real.ShowsBoard());
+        return board ? Sees(real.Shows("button_submenu")) : board;
+    }
+
+    void ExpectCleanExit() {
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Error")));
+    }
+
+    void BecomeReturningPlayer() {
+        twin.StartAsReturningPlayer();
+        real.TakeSaveFromTwin();
+    }
+
+    std::map<fs::path, std::optional<engine::Bytes>> ReadSaveFolder() const {
+        std::map<fs::path, std::optional<engine::Bytes>> files;
+        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
+            files[file] = engine::files::read(file);
+        return files;
+    }
+
+    void ExpectRefusal(const ChildProcess::Words& variables, const char* reason) {
+        SCOPED_TRACE(reason);
+        const auto saves = ReadSaveFolder();
+        const auto refused = real.Launch(variables);
+        EXPECT_EQ(refused->Wait(), EXIT_FAILURE);
+        EXPECT_THAT(refused->Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(refused->Errors(), '\n'), 1) << refused->Errors();
+        EXPECT_EQ(ReadSaveFolder(), saves);
+    }
+
+    RealGame real;
+    GameDriver& twin = real.twin;
+    std::unique_ptr<ChildProcess> game;
+};
+
+Coords FindMercury(const Level& level) {
+    return std::ranges::max(level.glaziks, {}, &Glazik::filled).cells.front();
+}
+
+TEST_F(ExecutableTest, ANewPlayerSolvesALevelClosesTheWindowInTheNextAndComesBack) {
+    game = real.LaunchInWindow();
+    twin.Start();
+    ASSERT_TRUE(SeesLevelBegin());
+    real.DragCells({0, 1}, {2, 1});
+    ASSERT_TRUE(twin->AdvanceUntil([&] { return twin.Play().GetState() == GameState::EndOfLevel; }));
+    ASSERT_TRUE(Sees(real.Shows("eol:next")));
+    real.Click("eol:next");
+    ASSERT_TRUE(SeesLevelBegin());
+
+    const Coords cell = FindMercury(*twin.Play().GetLevel());
+    real.DragCells(cell, cell);
+    // A cell shows its mercury while the button is still down. The menu can only open once it has come up.
+    real.Click("button_submenu");
+    ASSERT_TRUE(Sees(real.Shows("submenu:retry")));
+    real.Display().CloseWindow();
+    ExpectCleanExit();
+
+    real.GiveSaveToTwin();
+    twin.Start();
+    const Pack* pack = Packs::Get->GetClassicPack(0);
+    EXPECT_TRUE(twin.Save().GetPackSave(pack)->IsCompletedLevel(0));
+    ASSERT_TRUE(twin.Save().HasLevelSave(pack, 1));
+    EXPECT_EQ(twin.Save().GetLevelSave(pack, 1)->state.At(cell), CellState::Mercury);
+
+    game = real.LaunchInWindow();
+    ASSERT_TRUE(Sees(real.Shows("play")));
+    real.Click("play");
+    ASSERT_TRUE(Sees(real.ShowsBoard()));
+    real.Display().CloseWindow();
+    ExpectCleanExit();
+}
+
+TEST_F(ExecutableTest, ASignalEndsItWithTheSaveWritten) {
+    BecomeReturningPlayer();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const int runs = twin.Save().nb_runs;
+        game = real.LaunchInWindow();
+        ASSERT_TRUE(Sees(real.Shows("play")));
+        game->Signal(signal);
+        ExpectCleanExit();
+
+        real.GiveSaveToTwin();
+        twin.Start();
+        EXPECT_EQ(twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's, after signal " << signal;
+        real.TakeSaveFromTwin();
+    }
+}
+
+TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone) {
+    BecomeReturningPlayer();
+    const TempFolder elsewhere;
+    ExpectRefusal({}, "no display");
+    ExpectRefusal({"XDG_RUNTIME_DIR=" + elsewhere.Path()}, "no display");
+
+    game = real.LaunchInWindow();
+    ASSERT_TRUE(Sees(real.Shows("play")));
+    ExpectRefusal({real.Display().Variable()}, "already running");
+    game.reset();
+
+    fs::copy(real.executable, elsewhere.Path());
+    real.executable = elsewhere.Path() + "brox";
+    ExpectRefusal({real.Display().Variable()}, "no data folder");
+}
+
+TEST_F(ExecutableTest, InstalledItFindsItsData) {
+    const TempFolder prefix;
+    // Naming the component keeps this from replacing the manifest of an installation that was meant.
+    ChildProcess install(
+        {"cmake", "--install", Paths::Build(), "--prefix", prefix.Path(), "--component", "Unspecified"});
+    ASSERT_EQ(install.Wait(), 0) << install.Errors();
+    EXPECT_THAT(prefix.Read("share/applications/brox.desktop"), HasSubstr("\nExec=brox\n"));
+    EXPECT_FALSE(engine::Image::load(prefix.Path() + "share/icons/hicolor/256x256/apps/brox.png").empty());
+
+    real.executable = prefix.Path() + "bin/brox";
+    game = real.LaunchInWindow();
+    twin.Start();
+    ASSERT_TRUE(Sees(real.ShowsBoard()));
+    real.Display().CloseWindow();
+    ExpectCleanExit();
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "tests/support/RealGame.h"
+
+#include "game/model/Level.h"
+#include "game/play/GMGame.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float LONGEST_ANIMATION = 4;
+
+constexpr const char* SESSION_VARIABLES[] = {"DISPLAY",       "WAYLAND_DISPLAY",         "XDG_RUNTIME_DIR",
+                                             "XDG_DATA_HOME", "XDG_CACHE_HOME",          "SDL_VIDEODRIVER",
+                                             "LANGUAGE",      "DBUS_SESSION_BUS_ADDRESS"};
+
+void Mirror(const std::string& from, const std::string& to) {
+    fs::remove_all(to);
+    fs::create_directories(to);
+    fs::copy(from, to);
+}
+
+const Node& Require(GameDriver& game, std::string_view path) {
+    if (!game.IsShown(path))
+        throw std::runtime_error("no \"" + std::string(path) + "\" in\n" + game.DescribeScene());
+    return *game.Find(path);
+}
+
+} // namespace
+
+std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variables) const {
+    ChildProcess::Words command{"env"};
+    for (const char* name : SESSION_VARIABLES)
+        command.insert(command.end(), {"-u", name});
+    command.insert(command.end(), {"HOME=" + _home.Path(), "LANG=en", "SDL_AUDIODRIVER=dummy"});
+    command.insert(command.end(), variables.begin(), variables.end());
+    command.push_back(executable);
+    return std::make_unique<ChildProcess>(std::move(command));
+}
+
+VirtualDisplay& RealGame::Display() {
+    return _display ? *_display : _display.emplace(TestEngine::DEFAULT_SIZE);
+}
+
+std::string RealGame::SaveFolder() const {
+    return _home.Path() + ".local/share/brox/";
+}
+
+void RealGame::TakeSaveFromTwin() {
+    twin->EnterBackground();
+    twin->EnterForeground();
+    Mirror(twin.SaveFolder().Path(), SaveFolder());
+}
+
+void RealGame::GiveSaveToTwin() {
+    twin.Kill();
+    Mirror(SaveFolder(), twin.SaveFolder().Path());
+}
+
+void RealGame::Click(std::string_view path) {
+    Display().Click(TestEngine::CenterOf(Require(twin, path)));
+    twin.Tap(path);
+}
+
+void RealGame::DragCells(Coords from, Coords to) {
+    Display().Drag(twin.CellCenter(from), twin.CellCenter(to));
+    twin.DragCells(from, to);
+}
+
+std::function<bool()> RealGame::Shows(std::string_view path) {
+    return _Shows([&] {
+        const Node& node = Require(twin, path);
+        return Rect::fromCorners(node.convertToWorldSpace({}),
+                                 node.convertToWorldSpace(node.getContentSize().at({1, 1})));
+    });
+}
+
+std::function<bool()> RealGame::ShowsBoard() {
+    return _Shows([&] {
+        const Level& level = *twin.Play().GetLevel();
+        const Vec2 first = twin.CellCenter({0, 0});
+        const Vec2 last = twin.CellCenter({level.w - 1, level.h - 1});
+        return Rect::fromCorners({first.x, std::min(first.y, last.y)}, {last.x, std::max(first.y, last.y)});
+    });
+}
+
+std::function<bool()> RealGame::_Shows(const std::function<Rect()>& part) {
+    twin.AdvanceSeconds(LONGEST_ANIMATION);
+    return [&display = Display(), picture = twin->Capture(), box = part()] { return display.Shows(picture, box); };
+}

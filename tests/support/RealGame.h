@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/VirtualDisplay.h"
+
+/// Plays the built executable as a player would: with a home folder, in a window, by mouse.
+///
+/// Nothing can be asked of another process, so a twin of the game runs in this one and makes every move too. The twin
+/// knows where things are and what they will look like, and the real game has got as far when its window shows the
+/// same.
+class RealGame {
+public:
+    /// The next launch runs this.
+    std::string executable = Paths::Build() + "brox";
+
+    GameDriver twin;
+
+    /// Starts the executable with the player's home and none of this session's display, sound or language. The
+    /// variables, each "NAME=value", give it what it is to have in their place.
+    std::unique_ptr<ChildProcess> Launch(const ChildProcess::Words& variables) const;
+    std::unique_ptr<ChildProcess> LaunchInWindow() { return Launch({Display().Variable()}); }
+
+    /// Started at the first call.
+    VirtualDisplay& Display();
+
+    // Saves
+
+    /// The player's save folder.
+    std::string SaveFolder() const;
+
+    /// Has the twin save, and gives the player that save.
+    void TakeSaveFromTwin();
+
+    /// Ends the twin, and gives its next launch the files that the player has now.
+    void GiveSaveToTwin();
+
+    // Moves, made in both
+
+    void Click(std::string_view path);
+    void DragCells(Coords from, Coords to);
+
+    /// Lets the twin's animations end, and returns a test of whether the window shows that node as the twin does.
+    std::function<bool()> Shows(std::string_view path);
+    std::function<bool()> ShowsBoard();
+
+private:
+    std::function<bool()> _Shows(const std::function<engine::Rect()>& part);
+
+    TempFolder _home;
+    std::optional<VirtualDisplay> _display;
+};
