@@ -128,8 +128,8 @@ void GMMainMenu::Update(float dt) {
     knGameMode::Update(dt);
     if (_screen == Screen::LevelSelection)
         _relevent_subpack = _pager.GetCurrentPage();
-    if (_scroller.GetState() == knSwipeState::JustActive)
-        _ReleaseHeldButtons(_scroller.GetSwipable());
+    _NoticeNewDrag(_scroller);
+    _NoticeNewDrag(_pager);
     _cloud_ui.Update(dt);
 }
 

@@ -74,6 +74,10 @@ public:
     /// Builds the present screen again, from the save and the screen size as they are now.
     void Rebuild();
 
+    /// Ends the slide that is bringing the scroller's content in, which the scroller would otherwise leave wherever it
+    /// caught it. False when there is none.
+    static bool FinishSlide(const knSwipeBase& scroller);
+
     /// Whether a finger is dragging a list or the level grid.
     bool IsAnySwipeActive() const { return _scroller.IsDragging() || _pager.IsDragging(); }
 
@@ -97,7 +101,7 @@ private:
     static void _HideScreen(const ScreenNodes& screen, bool atOnce);
     void _SetupSwipe(engine::Node* node, bool belowMargin, float topFraction);
     void _CenterPack(const std::string& packId);
-    static void _ReleaseHeldButtons(engine::Node* content);
+    static void _NoticeNewDrag(knSwipeBase& scroller);
     static void _SetNotification();
 
     // Layouts

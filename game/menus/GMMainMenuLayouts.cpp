@@ -184,8 +184,9 @@ void GMMainMenu::_SetLevelsLayout() {
     }
 
     knUILayoutableMenu* menu = knUI::CreateMenu(_levels.node, "back");
-    _levels.AddPiece(knUI::CreateButton(menu, "button_back", "back_from_ls", knUIType::Back),
-                     knUILayout::create(ONSCREEN, TOP_LEFT, TOP_LEFT, BACK_BUTTON_SIZE), TO_THE_RIGHT);
+    knUILayoutableMenuItemSprite* back = knUI::CreateButton(menu, "button_back", "back_from_ls", knUIType::Back);
+    back->setName("back_from_ls");
+    _levels.AddPiece(back, knUILayout::create(ONSCREEN, TOP_LEFT, TOP_LEFT, BACK_BUTTON_SIZE), TO_THE_RIGHT);
 }
 
 void GMMainMenu::_AddLevelGrid(Pack* pack) {

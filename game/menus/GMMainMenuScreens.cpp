@@ -15,6 +15,16 @@ constexpr float NAV_BAR_DELAY_ON_HOME = 1.2f;
 constexpr float TOP_MARGIN_IN_NAV_BARS = 0.15f;
 constexpr float TILES_ABOVE_CENTERED_PACK = 1.5f;
 
+/// A button that scrolls along stays under the finger, and so would fire when the drag ends.
+void ReleaseHeldButtons(Node* content) {
+    if (auto* menu = dynamic_cast<Menu*>(content); menu && menu->isEnabled()) {
+        menu->setEnabled(false);
+        menu->setEnabled(true);
+    }
+    for (Node* child : content->getChildren())
+        ReleaseHeldButtons(child);
+}
+
 } // namespace
 
 void GMMainMenu::SetPackSelectionScreen(bool daily) {
@@ -124,14 +134,21 @@ void GMMainMenu::_CenterPack(const std::string& packId) {
     _scroller.EnsureSwipableIsInBounds();
 }
 
-/// A button that scrolls along stays under the finger, and so would fire when the drag ends.
-void GMMainMenu::_ReleaseHeldButtons(Node* content) {
-    if (auto* menu = dynamic_cast<Menu*>(content); menu && menu->isEnabled()) {
-        menu->setEnabled(false);
-        menu->setEnabled(true);
-    }
-    for (Node* child : content->getChildren())
-        _ReleaseHeldButtons(child);
+void GMMainMenu::_NoticeNewDrag(knSwipeBase& scroller) {
+    if (scroller.GetState() != knSwipeState::JustActive)
+        return;
+    ReleaseHeldButtons(scroller.GetSwipable());
+    // It takes the finger again in the next frame, from the content's new place.
+    if (FinishSlide(scroller))
+        scroller.Reset();
+}
+
+bool GMMainMenu::FinishSlide(const knSwipeBase& scroller) {
+    Node* content = scroller.GetSwipable();
+    if (!content || !content->getActionByTag(knUILayoutable::TWEEN_TAG))
+        return false;
+    ShowNode(knScenix::ConvertToLayoutable(content), true, 0, 0);
+    return true;
 }
 
 std::string GMMainMenu::_GetScreenName() const {

@@ -66,6 +66,7 @@ void ShrinkTextToFit(knUIPopupParams& params) {
 LevelCounterNode::LevelCounterNode()
     : knUILayoutableNode("LevelCounterNode"), _menu(knUI::CreateMenu(this, getName())) {
     MenuItemSprite* button = knUI::CreateButton(_menu, "levels_completed_bg.png", [] { Popup()->Open(); });
+    button->setName("counter_button");
     _button = button;
 
     Node* face = button->getNormalImage();

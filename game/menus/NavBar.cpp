@@ -67,6 +67,7 @@ void NavBar::Install() {
     _bar->addChild(_background);
 
     _marker = Sprite::createWithSpriteFrameName("navbar_selected.png");
+    _marker->setName("nb_marker");
     _marker->setAnchorPoint(TOP_CENTER);
     knScenix::PlaceRelative(_background, _marker, TOP_CENTER);
 

@@ -41,7 +41,7 @@ PackNode::PackNode(Pack& pack, int markedSubPack, knSwipeStepped* scroller)
     for (int subPack = 0; subPack < pack.GetNbSubPacks(); ++subPack) {
         _AddSubPack(menu, pack, save, subPack);
         if (subPack == markedSubPack)
-            _AddSelectionFrame(_sub_packs.back().background, "subpack_selection_blue.png");
+            _AddSelectionFrame(_sub_packs.back().background, "subpack_selection_blue.png")->setName("mark");
     }
     if (_scroller && !_sub_packs.empty())
         _AddMarker();
@@ -127,9 +127,11 @@ void PackNode::_Open(Pack* pack, int subPack) {
         return;
 
     Sounds::Play(SoundType::ButtonAdvance);
-    // The steps of the grid's scroller run from the last page to the first.
-    if (menu->GetScreen() == Screen::LevelSelection && _scroller)
+    if (menu->GetScreen() == Screen::LevelSelection && _scroller) {
+        GMMainMenu::FinishSlide(*_scroller);
+        // The scroller's steps run from the last page to the first.
         _scroller->SetCurrentStep(pack->GetNbSubPacks() - 1 - subPack);
-    else
+    } else {
         menu->SetLevelSelectionScreen(pack, subPack);
+    }
 }
