@@ -134,13 +134,14 @@ void GMMainMenu::Update(float dt) {
 }
 
 void GMMainMenu::OnResolutionChange() {
-    if (!_root)
-        return;
     Background::Get->GenerateBackground(BackgroundType::Single, 0);
     Rebuild();
 }
 
 void GMMainMenu::Rebuild() {
+    if (!_root)
+        return;
+
     // A new layout would cut short the slide of a screen that is still leaving, before the end that hides it.
     _HideScreen(_packs, true);
     _HideScreen(_levels, true);
