@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Color.h"
 #include "framework/core/knManager.h"
 #include "framework/core/knSingleton.h"
 
@@ -13,6 +14,11 @@ struct prof_info {
     int depth = 0;
 
     double Duration() const { return end - start; }
+};
+
+/// A palette for telling sections apart. The overlay's page doesn't use it: its bars and curves have their own colours.
+inline constexpr engine::Color3B prof_colors[] = {
+    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}, {0, 255, 255}, {0, 0, 0}, {255, 255, 255},
 };
 
 /// Times the named sections of each frame, and keeps the slowest frame and every section's recent durations.
