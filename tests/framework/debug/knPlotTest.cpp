@@ -66,6 +66,7 @@ TEST_F(knProfilerPage, RecordsOnceSwitchedOnAndPlotsTheCostliestSections) {
     overlay.Drag(overlay.Locate("knProfiler", "History Length").center(), {-600, 0});
     EXPECT_EQ(knProfiler::Get->GetHistory().at("all").size(), 60u);
     EXPECT_THAT(overlay.ReadPage("knProfiler"), AllOf(HasSubstr("SlowestFrame:: "), HasSubstr("all")));
+    EXPECT_THAT(overlay.ReadPage("knProfiler"), testing::ContainsRegex("History[ \n]+all"));
 
     overlay.Drag(overlay.Locate("knProfiler", "Max Curves to Show").center(), {-100, 0});
     EXPECT_THAT(overlay.ReadPage("knProfiler"), Not(HasSubstr("all")));

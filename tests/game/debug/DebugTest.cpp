@@ -2,6 +2,9 @@
 
 #include "engine/render/Rasterizer.h"
 #include "framework/debug/knDebug.h"
+#include "framework/debug/knNodeEditor.h"
+#include "framework/ui/knScenix.h"
+#include "framework/ui/knSwipeStepped.h"
 #include "game/model/Brox.h"
 #include "game/model/SaveData.h"
 #include "game/model/Solver.h"
@@ -95,6 +98,50 @@ TEST_F(DebugTest, TheInspectorPicksAndMovesACellAndDoesNotKeepThePlayScreenAlive
     game.Game().SetGameModeId(GAME_MODE_MAIN_MENU);
     game.FinishLoading();
     EXPECT_EQ(GMGame::Get, nullptr);
+}
+
+TEST_F(DebugTest, AnyNodeMayStaySelectedAfterItsScreenHasGone) {
+    std::vector<engine::Ref<engine::Node>> kept;
+    const auto keepAll = [&](const auto& self, const engine::Node& parent) -> void {
+        for (engine::Node* child : parent.getChildren()) {
+            if (child != game.Game().GetGameMode())
+                kept.emplace_back(child);
+            self(self, *child);
+        }
+    };
+    game.StartAsReturningPlayer();
+    keepAll(keepAll, *game.Game().GetScene());
+    game.OpenLevel("A", 10);
+    game.WaitUntilPlaying();
+    game.FinishLevel();
+    keepAll(keepAll, *game.Game().GetScene());
+    game.OpenLevel("A", 11);
+    game.WaitUntilPlaying();
+
+    game.Resize({720, 500});
+    game.TapCell({1, 1});
+    EXPECT_TRUE(game.Play().GetLevelState().HasAtLeastOneCellSet());
+
+    overlay.Toggle();
+    overlay.Read([&] {
+        for (engine::Node* node : kept) {
+            knNodeEditor::Show(*node);
+            _ImGuiAdvancedInfos(*node, false);
+        }
+    });
+}
+
+TEST_F(DebugTest, TheScreenAndScrollerPagesShowTheLiveValues) {
+    game.StartAsReturningPlayer();
+    game.Resize({400, 800});
+    overlay.Toggle();
+    EXPECT_THAT(overlay.ReadPage("knGraphics"), HasSubstr("Resolution: 400x800 (AR: "));
+
+    knSwipeStepped pager;
+    const engine::Ref<engine::Node> pages = knScenix::Node("pages");
+    pager.Init({{}, {400, 800}}, pages, 5, 0, 300, 2, knSwipeDir::Horizontal, 0);
+    EXPECT_THAT(overlay.ReadPage("knInput"),
+                testing::AllOf(HasSubstr("node:pages stt:off(3)"), HasSubstr("StepAsFloat: 2.00")));
 }
 
 TEST_F(DebugTest, TheLevelPageEntersTheSolution) {
