@@ -12,8 +12,8 @@ namespace engine {
 class Animation;
 }
 
-/// The ready-made actions. Durations are in seconds; a "to" action reads its start value when it starts, after any
-/// delay before it.
+/// The ready-made actions. Durations are in seconds. A "to" action sets out from wherever the node is when its
+/// turn comes, not from where it was when the action was made.
 namespace engine::actions {
 
 TimedAction* moveTo(float duration, Vec2 position);
@@ -38,7 +38,7 @@ TimedAction* hide();
 /// The callback is free to stop the action, or to remove the node or the whole screen.
 TimedAction* call(std::function<void()> callback);
 
-/// Removes the node from its parent, with clean-up.
+/// Takes the node out of the tree and cleans it up.
 TimedAction* removeSelf();
 
 /// One after the other. However long a frame is, every step runs and reaches its final value. Nulls are left out.

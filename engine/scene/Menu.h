@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Turns touches into presses of those of its children that are MenuItems. It follows one finger at a time: the item
-/// that the finger came down on is pressed while the finger is on it, and fires when the finger lifts there.
+/// Turns touches into presses of those of its children that are MenuItems. It follows one finger at a time, and only
+/// on the item where that landed: sliding off lets the item up, and lifting while over it activates it.
 /// A menu starts at (0, 0) with no size, and its anchor does not move its children.
 class Menu : public Node {
 public:

@@ -8,7 +8,7 @@ namespace engine {
 /// Its frame must be untrimmed.
 class NineSliceSprite : public Sprite {
 public:
-    /// `capInsets` is the stretchable centre, measured from the picture's top-left corner; it may have no height.
+    /// `capInsets` marks the part that stretches, with y running down the picture; it may have no height.
     NineSliceSprite(SpriteFrame* frame, const Rect& capInsets);
 
     static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);

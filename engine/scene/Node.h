@@ -27,9 +27,9 @@ struct DrawState {
     Color4B vertexColor() const { return withAlpha(color, opacity).premultiplied(); }
 };
 
-/// An element of the scene tree. y points up; the position places the anchor point in the parent's space, whose origin
-/// is the bottom-left corner of the parent's content box. A parent holds its children, in drawing order: ascending
-/// z-order, then the order of adding, with the node itself drawn after the children of negative z.
+/// An element of the scene tree. Its position is where its anchor point lies, counted rightwards and upwards from the
+/// lower left of the parent's content box. A parent holds its children, in drawing order: ascending z-order, then the
+/// order of adding, with the node itself drawn after the children of negative z.
 class Node : public RefCounted {
 public:
     static constexpr int NO_TAG = -1;

@@ -14,7 +14,7 @@ enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 /// A text broken into lines, with the place of every letter.
 struct TextLayout {
     struct Letter {
-        std::size_t index; ///< Of its character in the text, spaces and line feeds counted.
+        std::size_t index; ///< Of its character; those that draw nothing take up an index too.
         std::size_t page;
         Rect source; ///< In pixels of the page, y down.
         Rect box;    ///< From the bottom-left corner of the text, y up.

@@ -71,7 +71,7 @@ void knGame::_FinishSwitch() {
 }
 
 void knGame::_RemoveGameMode() {
-    // A game mode must be gone before the next is made, so it is the one node that the inspector may not keep.
+    // Two game modes may never exist at once, so this is the one node that the inspector may not keep.
     if (knDebug::Get)
         knDebug::Get->GetNavigator().Deselect(_game_mode);
     if (_game_mode)

@@ -25,7 +25,7 @@ public:
     virtual std::string GetConsentStatus() = 0;
     virtual bool GdprApplies() = 0;
 
-    /// Whether consent was needed and refused, so that ads must not be personalised.
+    /// True when the player had to be asked and said no, which rules out personalised ads.
     virtual bool DidntConsentAndNeedIt() = 0;
 
 protected:

@@ -6,8 +6,8 @@
 #include <map>
 #include <string_view>
 
-/// A text console with log levels, positioned output and lines that are rewritten in place. The platforms of this game
-/// have no such console, so it prints nothing, and only hands out the fixed lines.
+/// The interface to a terminal that can colour a message, put it at a given spot or overwrite an earlier one. This
+/// game's platforms have no such terminal, so it prints nothing, and only hands out the fixed lines.
 class knConsole : public knManager, public knSingleton<knConsole> {
 public:
     enum class ELogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };

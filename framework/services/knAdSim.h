@@ -6,7 +6,7 @@
 class knUILayoutableNode;
 class knUIPopup;
 
-/// A simulated ad: operations take fixed times, a popup stands for a full-screen ad and a picture for a banner.
+/// An ad that needs no network: every step takes a set time, and it shows as a popup or, if a banner, as a picture.
 class knAdSim : public knAdBase {
 public:
     static constexpr float INITIALIZATION_DURATION = 5;

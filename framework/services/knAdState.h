@@ -10,7 +10,7 @@ enum class knAdState {
     Initialized = 4,
     LoadingAd = 5,
     LoadedAd = 6,
-    /// A full-screen ad was asked to show and has not answered yet.
+    /// Waiting to hear that a full-screen ad has come up.
     LaunchedAd = 7,
     ShowingAd = 8,
     ShowedAd = 9,

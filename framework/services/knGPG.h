@@ -4,7 +4,7 @@
 #include "framework/core/knSingleton.h"
 #include "framework/services/knCloudSaveInterface.h"
 
-/// The native side of the shell's Play Games module. It knows whether the player is signed in, carries snapshots both
+/// Talks to Play Games by way of the shell. It knows whether the player is signed in, carries snapshots both
 /// ways, and passes each reply to the service that waits for it.
 class knGPG : public knManager, public knSingleton<knGPG> {
 public:

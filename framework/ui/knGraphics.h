@@ -11,7 +11,7 @@ class Node;
 }
 
 /// The measures of the screen, and the one place that notices when they change. Screen units are pixels of the frame
-/// from its bottom-left corner; viewport units are fractions of the safe area.
+/// from its bottom-left corner; viewport units run from 0 to 1 across the safe area.
 class knGraphics : public knManager, public knSingleton<knGraphics> {
 public:
     knGraphics() : knSingleton(this) {}

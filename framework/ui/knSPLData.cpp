@@ -26,7 +26,7 @@ constexpr TrackFile TRACK_FILES[]{
     {"_visibility", &knSPLData::Tracks::visibility},
 };
 
-/// With a full stop as the decimal mark, whatever the locale.
+/// Reads "1.5" alike in every locale.
 std::optional<float> ReadNumber(std::string_view text) {
     float number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc{})

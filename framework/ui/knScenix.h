@@ -48,7 +48,7 @@ engine::NineSliceSprite* GenSubScale9Sprite(const engine::SpriteFrame* frame, co
 engine::Rect GetWorldBoundingBox(const engine::Node* node, const engine::SpriteFrame* frame = nullptr);
 /// The box of the sprite's picture without its transparent border.
 engine::Rect GetWorldBoundingBoxSpriteFrame(const engine::Sprite* sprite);
-/// Merges the boxes of the node and its descendants into `box`: in world space, or each in its own parent's space.
+/// Grows `box` to take in every node of the subtree: in world space, or each in its own parent's space.
 void ComputeBoundingBoxRecursively(const engine::Node* node, engine::Rect& box, bool world);
 /// The box of the node and its descendants: in world space, and in the space of the node's parent.
 engine::Rect ComputeWorldBox(const engine::Node* node);

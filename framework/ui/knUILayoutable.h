@@ -32,7 +32,7 @@ public:
     /// Makes the layouts of that name current and returns the screen's, if any. Does not apply.
     knUILayout* SetLayout(const std::string& name);
     knUILayout* _FindLayoutByName(const std::string& name, knOrientation orientation) const;
-    /// The current layout of the screen's orientation, or null.
+    /// The one in force for the way the screen is turned now, or null.
     knUILayout* _GetCurrentLayout() const;
 
     /// Applies the current layout, which stops every action of the node.

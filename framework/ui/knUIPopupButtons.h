@@ -6,7 +6,7 @@
 #include <vector>
 
 enum class knUIPopupBtnType {
-    Image = -1, ///< The button's text is the name of its picture.
+    Image = -1, ///< Shows the sprite frame that its text names.
     Green = 0,
     Red = 1,
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-/// The kind of element that sent a UI message. The game picks the feedback sound by it.
+/// What sort of control a UI message comes from. The game picks the feedback sound by it.
 enum class knUIType {
     Advance = 0,
     Back = 1,

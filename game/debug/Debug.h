@@ -11,7 +11,7 @@ class Debug : public knManager {
 public:
     enum class Sub { None = 0, Hints = 1, Progress = 2 };
 
-    /// Added to the local date when the daily packs are next derived. It is not saved.
+    /// Moves the calendar of the daily packs, from their next reset on. It is not saved.
     static inline int _DBG_additional_days = 0;
 
     /// The hint-test types from this one on stand for the solver's rules, in the order of `SolveAlgo`.
@@ -25,7 +25,7 @@ public:
 
     void Install() override;
 
-    /// Enters the solution of the level being played, whole or but for one cell.
+    /// Fills in the answer on the play screen, whole or but for one cell.
     void _PrepareEOLOrCompletePack();
     /// Puts the test level on the play screen, in a state that provokes a hint of that type.
     void _PrepareHint(int type);

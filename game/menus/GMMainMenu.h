@@ -38,7 +38,7 @@ public:
 
     GMMainMenu();
 
-    /// Chooses the screen that the next main menu opens on, and with a pack also the page of its level grid.
+    /// Where the player lands on coming back to the menu; a pack and a level pick the page of the level grid.
     static void SetEntryPoint(Screen screen, Pack* pack, int level);
     /// Forgets what outlives a menu. The application calls it as it ends, for its packs end with it.
     static void ResetStatics();

@@ -16,8 +16,8 @@ class Node;
 class GMMainMenu;
 class knUILayoutableNode;
 
-/// The tabs along the bottom of the main menu. The bar is a child of the scene, above the menu, and only the upper half
-/// of its picture is on screen.
+/// The row of tabs at the foot of the main menu. The bar is a child of the scene, above the menu, and only the upper
+/// half of its picture is on screen.
 class NavBar : public knManager, public knResolutionChangeListener {
 public:
     explicit NavBar(GMMainMenu& menu);

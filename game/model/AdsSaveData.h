@@ -8,7 +8,7 @@ struct AdsSaveData : knSerializable {
 
     void Reset() { *this = {}; }
 
-    /// The local day of the year that the counters belong to, 0 for 1 January.
+    /// When the counters were last reset, in local days since 1 January.
     int current_day = 0;
     int interstitial_ads_viewed_today = 0;
     int rewarded_ads_viewed_today = 0;

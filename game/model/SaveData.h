@@ -110,13 +110,13 @@ public:
     /// The classic level played last; empty and `LevelSave::NO_LEVEL` before the first.
     std::string latest_level_pack_id;
     int latest_level_level_id;
-    /// A level of a hard sub-pack has been completed.
+    /// Set by the first win on a hard level.
     bool played_hard;
 
     /// Seconds, on every screen.
     float play_time;
     int nb_runs;
-    /// The game has run as an instant app at least once.
+    /// Set for good by any launch as an instant app.
     bool google_play_instant;
     /// Hints are unlimited: only the developer page touches this counter.
     knEncryptedInt hints;

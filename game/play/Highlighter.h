@@ -16,7 +16,7 @@ enum class HLBlinkMode {
     Tint = 4,
 };
 
-/// Makes squares and glazik pictures blink or tints them, for the hints and the tutorial, and puts them back.
+/// Draws the eye to the cells that a hint or the tutorial talks about, with a blink or a tint that it can undo.
 /// A node that is highlighted already keeps the highlight that it has.
 class Highlighter {
 public:

@@ -16,7 +16,7 @@ class knUILayoutableNode;
 class Pack;
 class SubMenu;
 
-/// The bar across the top of the play screen, the tab under it that tells the grid's size, and the sub-menu that drops
+/// The play screen's top bar, the tab under it that tells the grid's size, and the sub-menu that drops
 /// from it. What the bar leaves of the screen is the board's area.
 class InGameMenu : public knManager {
 public:

@@ -16,7 +16,7 @@ public:
 
     GameDriver twin;
 
-    /// Starts the executable with the player's home and none of this session's display, sound or language. The
+    /// Starts the executable with the player's home and none of the tester's own display, sound or language. The
     /// variables, each "NAME=value", give it what it is to have in their place.
     std::unique_ptr<ChildProcess> Launch(const ChildProcess::Words& variables) const;
     std::unique_ptr<ChildProcess> LaunchInWindow() { return Launch({Display().Variable()}); }
