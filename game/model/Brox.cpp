@@ -68,7 +68,6 @@ Brox::Brox(const char* args, std::string configEndpoint)
 Brox::~Brox() {
     knGame::Term();
     GMMainMenu::ResetStatics();
-    GMMainMenu::ResetStatics();
     ContrastParams::Normal = ContrastParams::High = {};
 }
 

@@ -8,6 +8,8 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopShell.h"
 
+#include <optional>
+
 namespace {
 
 PointerMode GetPointerMode() {
