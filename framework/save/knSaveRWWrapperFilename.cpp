@@ -9,6 +9,13 @@ std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
 }
 
+std::string FindUnusedName(const std::string& stem) {
+    for (int number = 1;; ++number) {
+        if (std::string path = stem + std::to_string(number); !engine::files::exists(path))
+            return path;
+    }
+}
+
 } // namespace
 
 knSaveRWWrapperFilename::knSaveRWWrapperFilename(const char* baseName, knFileFormat format)
@@ -53,6 +60,16 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
 bool knSaveRWWrapperFilename::CanTryAgain() {
     _may_load = _may_try_again;
     return _may_load;
+}
+
+void knSaveRWWrapperFilename::SetAside() {
+    for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
+        const std::string path = _ComputeFileName(file);
+        if (engine::files::size(path).value_or(0) == 0)
+            continue;
+        if (const std::string refuge = FindUnusedName(path + ".unread"); engine::files::rename(path, refuge))
+            knLog::Error("a save could not be read, and is kept as %s", refuge.c_str());
+    }
 }
 
 void knSaveRWWrapperFilename::TEST_DeleteAll() {

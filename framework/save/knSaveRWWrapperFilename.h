@@ -20,6 +20,10 @@ public:
     bool Load(engine::Bytes& block) override;
     bool CanTryAgain() override;
 
+    /// Gives the files names that no save will write to, and reports them. It is for when none of them has loaded: the
+    /// cause may be a permission or a single byte, and two saves would push them all out of the rotation.
+    void SetAside();
+
     void TEST_DeleteAll();
 
     virtual std::string _ComputeFileName(EFileName file) const;

@@ -95,6 +95,30 @@ bool LegacySaveGame::Load(SaveData& save, knSaveRWWrapper& transport) const {
     return true;
 }
 
+bool LegacySaveGame::CanPlaceLevels() const {
+    return _mapping->isObject() && Packs::Get && !Packs::Get->HasLoadFailed();
+}
+
+bool LegacySaveGame::CatchUp(SaveData& save, knSaveRWWrapper& transport) const {
+    SaveData old;
+    if (!CanPlaceLevels() || !Load(old, transport))
+        return false;
+
+    const bool playedHard = save.played_hard;
+    bool lackedNone = true;
+    for (const PackSave& record : old.pack_saves) {
+        const Pack* pack = Packs::Get->GetPack(record.pack_id);
+        for (int level = 0; level < pack->GetNbLevels(); ++level) {
+            if (record.IsCompletedLevel(level) && !save.GetPackSave(pack)->IsCompletedLevel(level)) {
+                save.AddCompletedLevel(pack, level);
+                lackedNone = false;
+            }
+        }
+    }
+    save.played_hard = playedHard;
+    return lackedNone;
+}
+
 bool LegacySaveGame::_ImportPacks(SaveData& save, LegacyReader& reader) const {
     bool completedALevel = false;
     ReadList(reader, [&](int) { completedALevel |= _ImportPack(save, reader); });

@@ -26,6 +26,13 @@ public:
     /// False, with `save` untouched, when there is no save or it is of another version.
     bool Load(SaveData& save, knSaveRWWrapper& transport) const;
 
+    /// False while the mapping or a pack file is unreadable. `Load` then leaves out levels that it should import.
+    bool CanPlaceLevels() const;
+
+    /// Completes in `save` the levels that such an import left out. True when it is certain that `save` lacked none,
+    /// so that there is no need to try again.
+    bool CatchUp(SaveData& save, knSaveRWWrapper& transport) const;
+
     /// No pack for a level that the mapping does not list.
     MappedLevel GetPackAndLevelFromLegacy(const std::string& oldPackName, int oldLevel) const;
 

@@ -16,7 +16,7 @@
 #include <string_view>
 
 class knSaveRWWrapper;
-class knSaveRWWrapperFilename;
+class LegacySaveGame;
 class Pack;
 
 /// All of the player's settings and progress; docs/formats.md lists the keys. The screens change `Main` in place and
@@ -40,9 +40,6 @@ public:
 
     // Files
 
-    /// The three rotating files in which the game keeps its save.
-    static knSaveRWWrapperFilename CreateFileTransport();
-
     /// Writes the files, then offers the same bytes to the cloud. Refused until a load has been tried, so that the
     /// defaults can never take the place of a save that has not been read yet.
     bool SaveGame() const;
@@ -51,6 +48,8 @@ public:
     bool LoadGame(knSaveRWWrapper& transport);
     /// Falls back on a save of the game's earlier edition.
     bool LoadGameOrLegacy(knSaveRWWrapper& transport, knSaveRWWrapper& legacyTransport);
+    /// The same from the game's own files, taking care that what can't be read today is not lost by the next save.
+    void LoadFromDisk();
 
     void _Reset();
 
@@ -132,6 +131,7 @@ private:
     bool _HasLevelSave(std::string_view packId, int level) const;
     void _ForgetOldestDailyPackIfTooMany();
 
+    bool _Import(const LegacySaveGame& legacy, knSaveRWWrapper& transport);
     void _CheckCoherency();
     void _CheckPacksCoherency();
     void _CheckLevelsCoherency();

@@ -1,3 +1,4 @@
+#include "framework/core/knGame.h"
 #include "framework/core/knTest.h"
 #include "framework/save/knSave.h"
 #include "framework/save/knSaveRWMultiWrapper.h"
@@ -11,16 +12,19 @@
 
 namespace {
 
+/// An empty file that lies beside the save for as long as that lacks levels of the legacy save.
+constexpr const char* IMPORT_REMINDER = "import.unfinished";
+
 // While a pack file is unreadable, an unknown id may be one of its packs, whose progress must outlive the mishap.
 bool IsPackGone(const std::string& packId) {
     return !Packs::Get->HasLoadFailed() && !Packs::Get->GetPack(packId);
 }
 
-} // namespace
-
-knSaveRWWrapperFilename SaveData::CreateFileTransport() {
+knSaveRWWrapperFilename CreateFileTransport() {
     return {knTest::TestMode ? "debug_gzk2" : "gzk2", knFileFormat::Scrambled};
 }
+
+} // namespace
 
 bool SaveData::SaveGame() const {
     if (!_loaded)
@@ -50,10 +54,27 @@ bool SaveData::LoadGame(knSaveRWWrapper& transport) {
 }
 
 bool SaveData::LoadGameOrLegacy(knSaveRWWrapper& transport, knSaveRWWrapper& legacyTransport) {
-    if (LoadGame(transport))
-        return true;
+    return LoadGame(transport) || _Import(LegacySaveGame(), legacyTransport);
+}
 
-    const bool imported = LegacySaveGame().Load(*this, legacyTransport);
+void SaveData::LoadFromDisk() {
+    knSaveRWWrapperFilename files = CreateFileTransport();
+    knSaveRWWrapperFilename legacyFiles(knGame::Get->GetGameShortName().c_str(), knFileFormat::Plain);
+    const std::string reminder = engine::files::getWritablePath() + IMPORT_REMINDER;
+
+    if (LoadGame(files)) {
+        if (engine::files::exists(reminder) && LegacySaveGame().CatchUp(*this, legacyFiles))
+            engine::files::remove(reminder);
+        return;
+    }
+
+    files.SetAside();
+    if (const LegacySaveGame legacy; _Import(legacy, legacyFiles) && !legacy.CanPlaceLevels())
+        engine::files::write(reminder, {});
+}
+
+bool SaveData::_Import(const LegacySaveGame& legacy, knSaveRWWrapper& transport) {
+    const bool imported = legacy.Load(*this, transport);
     if (knAnalytics::Get)
         knAnalytics::Get->AddEvent(knAnalytics::EventUI, knAnalytics::ParamAction, "legacy_load",
                                    knAnalytics::ParamSuccess, imported ? "1" : "0");

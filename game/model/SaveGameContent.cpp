@@ -1,6 +1,5 @@
 #include "game/model/SaveGameContent.h"
 
-#include "framework/save/knSaveRWWrapperFilename.h"
 #include "framework/save/knSaveRWWrapperVector.h"
 #include "framework/services/knAds.h"
 #include "framework/services/knCloudSave.h"
@@ -26,9 +25,7 @@ void SaveGameContent::Load() {
     knContent::Load();
 
     SaveData& save = *SaveData::Main;
-    knSaveRWWrapperFilename files = SaveData::CreateFileTransport();
-    knSaveRWWrapperFilename legacyFiles(knGame::Get->GetGameShortName().c_str(), knFileFormat::Plain);
-    save.LoadGameOrLegacy(files, legacyFiles);
+    save.LoadFromDisk();
 
     knLoc::Get->SetLanguage(static_cast<knLanguage>(save.language));
     knCloudSave::Get->LoadFromCloud(&SaveGameContent::_OnCloudCopies);

@@ -163,6 +163,37 @@ TEST_F(LegacySaveGameTest, WithoutTheMappingOnlyTheIntroductionAndTheSettingsCar
     EXPECT_EQ(game.Save().play_time, 120);
 }
 
+TEST(LegacyCatchUpTest, LevelsThatAMissingDataFileKeptOutComeWithALaterStart) {
+    for (const char* missing : {"levels/legacy.mapping.knz", "levels/classic.packs.knz"}) {
+        SCOPED_TRACE(missing);
+        GameDriver game;
+        const engine::Bytes legacy = FullSave();
+        game.SaveFolder().Write("gzk.sav", std::string(legacy.begin(), legacy.end()));
+
+        game.SetMissingFiles({missing});
+        for (int run = 0; run < 2; ++run) {
+            game.LaunchUntilSaveLoaded();
+            EXPECT_THAT(game.Log().TakeErrors(), testing::Not(IsEmpty()));
+            game.Save().sound = true;
+            game.Save().AddCompletedLevel(Packs::Get->GetPack("D-003000-00"), run);
+            game.Stop();
+        }
+
+        // The run that catches up may end before it saves.
+        game.SetMissingFiles({});
+        game.LaunchUntilSaveLoaded();
+        game.Kill();
+        for (int run = 0; run < 2; ++run) {
+            game.LaunchUntilSaveLoaded();
+            EXPECT_THAT(CompletedInPackA(game.Save()), ElementsAre(0, 1, 2, 3, 4, 5, 21, 23));
+            EXPECT_EQ(game.Save().GetNbCompletedLevels(), 8 + 2);
+            EXPECT_TRUE(game.Save().sound);
+            game.Stop();
+        }
+        EXPECT_FALSE(engine::files::exists(game.SaveFolder().Path() + "import.unfinished"));
+    }
+}
+
 TEST(LegacyReaderTest, ATextEndsAtItsFirstZeroAndTakesItsWholeLength) {
     const engine::Bytes bytes = Writer().Text({"ab\0cd", 5}).Int(-3).Bytes({'z'}).Int(9).Bytes({'x'}).bytes;
     LegacyReader reader(bytes);

@@ -183,6 +183,22 @@ TEST_F(SaveDataTest, ADamagedSaveGivesWayToThePreviousOne) {
     EXPECT_EQ(Save().GetNbCompletedLevels(), 1);
 }
 
+TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
+    const TempFolder& folder = game.SaveFolder();
+    for (const std::string mishap : {"1", "2"}) {
+        game.Kill();
+        folder.Write("gzk2.sav", "latest " + mishap);
+        folder.Write("gzk2previous.sav", "older " + mishap);
+        game.LaunchUntilSaveLoaded();
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::EndsWith("gzk2.sav.unread" + mishap),
+                                                         testing::EndsWith("gzk2previous.sav.unread" + mishap)));
+        ASSERT_TRUE(Save().SaveGame() && Save().SaveGame());
+    }
+    EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest 1");
+    EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older 1");
+    EXPECT_EQ(folder.Read("gzk2.sav.unread2"), "latest 2");
+}
+
 TEST_F(SaveDataTest, NothingIsWrittenBeforeTheSaveHasBeenRead) {
     game.Launch();
     game.Advance();
