@@ -47,6 +47,8 @@ public:
 
     /// The packs of today (0) or of an earlier day. "Today" stays what it was at the first call, until `ResetDaily`.
     std::vector<Pack*> GetDailyPacks(int daysBack);
+    /// Whether `GetDailyPacks` lists it for some day. False until that has been called.
+    bool IsOnOffer(const Pack* pack) const;
     void ResetDaily();
     /// 0 while there are no daily packs.
     int GetPacksPerDay() const { return _packs_per_day; }

@@ -4,6 +4,7 @@
 #include "game/debug/Debug.h"
 #include "game/model/Packs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -46,6 +47,10 @@ std::vector<Pack*> Packs::GetDailyPacks(int daysBack) {
     if (_day_lists.front().empty())
         _BuildDayLists();
     return _day_lists[daysBack];
+}
+
+bool Packs::IsOnOffer(const Pack* pack) const {
+    return std::ranges::any_of(_day_lists, [pack](const auto& list) { return std::ranges::count(list, pack) > 0; });
 }
 
 void Packs::ResetDaily() {

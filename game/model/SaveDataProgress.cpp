@@ -48,6 +48,9 @@ void SaveData::_ForgetOldestDailyPackIfTooMany() {
         if (!pack || !pack->IsDaily())
             continue;
         ++nbDaily;
+        // A clock that was once ahead leaves records of days to come, beside which today's is the oldest.
+        if (Packs::Get->IsOnOffer(pack) && record.ComputeNbCompletedLevels(Pack::WHOLE_PACK) > 0)
+            continue;
         if (!oldest || pack->GetDailyDay() < oldest->GetDailyDay())
             oldest = pack;
     }

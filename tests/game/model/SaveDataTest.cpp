@@ -127,6 +127,19 @@ TEST_F(SaveDataTest, TheOldestDailyRecordMakesRoomForANewOne) {
     EXPECT_EQ(Save().pack_saves.size(), 17u + 2);
 }
 
+TEST_F(SaveDataTest, RecordsLeftByAClockThatWasAheadDoNotPushOutTheDaysOnOffer) {
+    game.FinishLoading();
+    const int today = Packs::Get->GetDailyPacks(0).front()->GetDailyDay();
+    for (int i = 0; i < 17; ++i)
+        Save().GetPackSave(GetDaily(today + 400 + i));
+
+    for (int daysBack = 0; daysBack < Packs::NB_DAYS; ++daysBack)
+        Save().AddCompletedLevel(Packs::Get->GetDailyPacks(daysBack).front(), 0);
+    for (int daysBack = 0; daysBack < Packs::NB_DAYS; ++daysBack)
+        EXPECT_TRUE(Save().GetPackSave(Packs::Get->GetDailyPacks(daysBack).front())->IsCompletedLevel(0)) << daysBack;
+    EXPECT_FALSE(Save().HasPackSave(GetDaily(today + 400)));
+}
+
 TEST_F(SaveDataTest, ANullPackIsReportedAndMakesNothing) {
     EXPECT_EQ(Save().GetPackSave(nullptr), nullptr);
     EXPECT_EQ(Save().GetLevelSave(nullptr, 0), nullptr);
