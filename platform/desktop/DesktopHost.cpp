@@ -6,6 +6,7 @@
 #include "platform/desktop/FrameClock.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -84,6 +85,8 @@ bool DesktopHost::_TakeFolders(const Folders& folders) {
     std::filesystem::create_directories(folders.save, error);
     if (error)
         return Fail("cannot make the save folder " + folders.save + ": " + error.message());
+    if (access(folders.save.c_str(), W_OK | X_OK) != 0)
+        return Fail("cannot write to the save folder " + folders.save);
     if (_lock.emplace(folders.save).IsHeldByAnother())
         return Fail(_program.title + " is already running with the saves in " + folders.save);
 

@@ -94,6 +94,7 @@ TEST_F(DesktopHostTest, RefusesToStartWithOneErrorAndNoApplication) {
         {{"", good.save, good.cache}, "no data folder"},
         {{good.data, "", ""}, "nowhere to save"},
         {{good.data, temp.Write("file", "") + "/save/", good.cache}, "cannot make the save folder"},
+        {{good.data, "/proc/self/", good.cache}, "cannot write to the save folder"}, // Closed even to root.
         {{good.data, good.data, good.cache}, "already running"},
     };
     const FolderLock otherGame(good.data);
