@@ -3,6 +3,7 @@
 #include "framework/core/knGenerics.h"
 #include "framework/services/knAchievements.h"
 #include "framework/services/knAchievementsData.h"
+#include "game/model/AddCounts.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 
@@ -91,8 +92,8 @@ void Achievements::_CheckAch(knAchievement& achievement, int width, bool hard, c
         knAchievements::Get->SetSteps(achievement, save.GetNbCompletedLevels());
     } else if (id == "ach_levels_size") {
         const int size = _GetSizeFromParam(achievement);
-        knAchievements::Get->SetSteps(achievement, save.GetNbCompletedLevels(DAILY, size) +
-                                                       save.GetNbCompletedLevels(CLASSIC, size));
+        knAchievements::Get->SetSteps(
+            achievement, AddCounts(save.GetNbCompletedLevels(DAILY, size), save.GetNbCompletedLevels(CLASSIC, size)));
     } else if (id == "ach_leveldaily") {
         earned = save.GetNbCompletedLevels(DAILY, _GetSizeFromParam(achievement)) > 0;
     } else if (id == "ach_classicpack") {

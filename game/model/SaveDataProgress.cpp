@@ -1,3 +1,4 @@
+#include "game/model/AddCounts.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 
@@ -106,7 +107,8 @@ void SaveData::AddCompletedLevel(const Pack* pack, int level) {
         const int width = pack->GetLevelDef(level).width;
         if (width < 1)
             knLog::Error("invalid size for completedlevel");
-        ++(pack->IsDaily() ? completed_daily : completed_classic)[width];
+        int& count = (pack->IsDaily() ? completed_daily : completed_classic)[width];
+        count = AddCounts(count, 1);
         record->_SetCompleted(level);
     }
 
@@ -126,13 +128,13 @@ int SaveData::GetNbCompletedLevels(bool daily, int size) const {
     int total = 0;
     for (const auto& [width, count] : daily ? completed_daily : completed_classic) {
         if (size < 0 || width == size)
-            total += count;
+            total = AddCounts(total, count);
     }
     return total;
 }
 
 int SaveData::GetNbCompletedLevels() const {
-    return GetNbCompletedLevels(false, ALL_SIZES) + GetNbCompletedLevels(true, ALL_SIZES);
+    return AddCounts(GetNbCompletedLevels(false, ALL_SIZES), GetNbCompletedLevels(true, ALL_SIZES));
 }
 
 bool SaveData::CompletedAtLeastOneLevel() const {

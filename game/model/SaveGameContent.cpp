@@ -5,6 +5,7 @@
 #include "framework/services/knCloudSave.h"
 #include "framework/services/knNotifications.h"
 #include "game/menus/GMMainMenu.h"
+#include "game/model/AddCounts.h"
 #include "game/model/Brox.h"
 #include "game/model/SaveData.h"
 
@@ -42,7 +43,8 @@ void SaveGameContent::PostLoad() {
 }
 
 void SaveGameContent::_CountRun() {
-    const int earlierRuns = SaveData::Main->nb_runs++;
+    const int earlierRuns = SaveData::Main->nb_runs;
+    SaveData::Main->nb_runs = AddCounts(earlierRuns, 1);
     if (SaveData::Main->play_time > PLAY_TIME_BEFORE_NOTIFICATIONS && earlierRuns >= RUNS_BEFORE_NOTIFICATIONS)
         knNotifications::Get->AskPermissions([](const std::string& /*answer*/) {});
 }

@@ -5,6 +5,7 @@
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUI.h"
 #include "framework/ui/knUIPopup.h"
+#include "game/model/AddCounts.h"
 #include "game/model/SaveData.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
@@ -23,12 +24,6 @@ void AskWhetherToRetry() {
     popup->params.buttons = knUIPopupButtons::YesNo;
     popup->params.layer = RETRY_QUESTION_LAYER;
     popup->Open();
-}
-
-/// A statistic comes from the save, where it may stand at its limit.
-void CountOne(int& statistic) {
-    if (statistic < std::numeric_limits<int>::max())
-        ++statistic;
 }
 
 } // namespace
@@ -117,14 +112,14 @@ void GMGame::_OnUndoButton() {
         return;
     AddUIEvent("undo");
     if (_undo.Clicked(_grid, _board.get()))
-        CountOne(_stats.undos);
+        _stats.undos = AddCounts(_stats.undos, 1);
 }
 
 void GMGame::_OnHintButton() {
     if (_menu.IsSubMenuOpen())
         return;
     if (_hint.Clicked())
-        CountOne(_stats.hints);
+        _stats.hints = AddCounts(_stats.hints, 1);
     AddUIEvent("hint");
 }
 
