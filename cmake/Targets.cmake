@@ -12,6 +12,9 @@ if(BROX_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(BROX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Sets `out` to the C++ sources below the given folders.
 function(brox_sources out)

@@ -3,6 +3,7 @@
 #include "engine/system/View.h"
 #include "game/model/Brox.h"
 #include "game/model/SaveData.h"
+#include "tests/support/PlayGames.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,9 @@ SaveData& GameDriver::Save() {
 
 std::unique_ptr<knGame> GameDriver::_MakeGame() {
     _analytics.emplace();
+    _play_games.reset();
+    if (with_play_games)
+        _play_games = std::make_unique<PlayGames>();
     return std::make_unique<Brox>(switches.c_str(), config_endpoint);
 }
 

@@ -10,6 +10,7 @@
 class Brox;
 class GMGame;
 class LevelState;
+class PlayGames;
 class SaveData;
 
 /// Plays the real game on the baked data. `Start` loads up to the first screen, which for a new player is the first
@@ -22,6 +23,7 @@ public:
     /// For the next launch.
     std::string switches;
     std::string config_endpoint;
+    bool with_play_games = false;
 
     GameDriver();
     ~GameDriver() override;
@@ -118,4 +120,5 @@ private:
 
     std::optional<TempFolder> _partial_data;
     std::optional<RecordingAnalytics> _analytics;
+    std::unique_ptr<PlayGames> _play_games;
 };
