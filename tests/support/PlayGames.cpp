@@ -7,6 +7,14 @@
 PlayGames::PlayGames() {
     knGame::RunOnMainThread([this] {
         knCloudSave::Get->SetBackend(std::make_unique<knCloudSaveGPGInterface>());
-        _table.Load();
+        _LoadTableAfterTexts();
     });
+}
+
+// The rules ask for the daily packs, whose names are made of texts.
+void PlayGames::_LoadTableAfterTexts() {
+    if (knLoc::Get->IsLoaded())
+        _table.Load();
+    else
+        knGame::RunOnMainThread([this] { _LoadTableAfterTexts(); });
 }
