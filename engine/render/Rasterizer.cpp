@@ -24,18 +24,19 @@ void main() {
     pixelColor = color;
 })";
 
-// The bias leans towards the larger mipmap: a picture shown at three quarters of its size would otherwise be
-// blended with its half-size copy, and look soft.
+// A pixel is read from one mipmap only, since blending two makes a frame half as dear again without a graphics
+// card. The bias leans towards the larger one, which keeps text crisp: a mipmap serves down to 2^-(0.5 + 0.7) = 0.44 of
+// its size, about as far as filtering between four texels can go before it skips some.
 constexpr const char* FRAGMENT_SHADER = R"(#version 100
-precision mediump float;
-uniform sampler2D picture;
 #ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 pixelUv;
+precision highp float;
 #else
-varying vec2 pixelUv;
+precision mediump float;
 #endif
+uniform sampler2D picture;
+varying vec2 pixelUv;
 varying vec4 pixelColor;
-const float MIPMAP_BIAS = -0.5;
+const float MIPMAP_BIAS = -0.7;
 void main() {
     gl_FragColor = texture2D(picture, pixelUv, MIPMAP_BIAS) * pixelColor;
 })";
