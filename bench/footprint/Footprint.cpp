@@ -80,7 +80,8 @@ double MillisecondsPerDrawnFrame(const ChildProcess& process, VirtualDisplay& di
     return (ProcessorSeconds(process) - before) / FRAMES * MILLISECONDS;
 }
 
-/// The median of several launches, the first of which also fills the driver's caches.
+/// Until the home screen has slid into place. The median of several launches, the first of which also fills the
+/// driver's caches.
 double SecondsToFirstScreen(RealGame& real) {
     const auto showsHome = real.Shows("play");
     std::array<double, 7> times{};
@@ -117,7 +118,8 @@ Costs MeasureBareWindow(VirtualDisplay& display) {
 /// Leaves the twin on the home screen of a player who is half-way through a 15×15 level, and gives its save away.
 void PrepareReturningPlayer(RealGame& real) {
     GameDriver& twin = real.twin;
-    twin.StartOnLevel(LARGE_PACK, LARGE_LEVEL);
+    // The notice above a first hard level would shrink the board.
+    twin.StartOnLevel(LARGE_PACK, LARGE_LEVEL, [](SaveData& save) { save.played_hard = true; });
     const Level& level = *twin.Play().GetLevel();
     LevelState half(level.w, level.h);
     for (int cell = 0; cell < level.w * level.h / 2; ++cell)

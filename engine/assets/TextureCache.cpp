@@ -38,11 +38,18 @@ Texture* TextureCache::load(const std::string& file) {
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
-    if (!_textures.contains(file))
-        _loads.push_back(
-            std::make_shared<Load>(Load{file, std::move(done), std::async(std::launch::async, readPicture, file)}));
-    else if (done)
+    if (!_textures.contains(file)) {
+        readAhead(file);
+        _loads.push_back(_read_ahead.extract(file).mapped());
+        _loads.back()->done = std::move(done);
+    } else if (done) {
         done(find(file));
+    }
+}
+
+void TextureCache::readAhead(const std::string& file) {
+    if (!_textures.contains(file) && !_read_ahead.contains(file))
+        _read_ahead[file] = std::make_shared<Load>(Load{file, {}, std::async(std::launch::async, readPicture, file)});
 }
 
 void TextureCache::queueFinishedLoads() {

@@ -27,6 +27,9 @@ public:
     /// Reads the picture on a worker and calls `done` on the main thread, at once when it is cached already.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done);
 
+    /// Starts reading a picture that loadAsync will be asked for later, which then has less to wait for.
+    void readAhead(const std::string& file);
+
     /// Hands the pictures that have been read to the main-thread queue; the director does so as a frame begins.
     void queueFinishedLoads();
 
@@ -42,6 +45,7 @@ private:
     Scheduler& _scheduler;
     std::map<std::string, Ref<Texture>> _textures; ///< Null for a picture that has failed.
     std::vector<std::shared_ptr<Load>> _loads;
+    std::map<std::string, std::shared_ptr<Load>> _read_ahead;
 };
 
 } // namespace engine

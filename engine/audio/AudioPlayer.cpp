@@ -14,6 +14,7 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_SAMPLES = 1024;
+constexpr int NO_CHANGES = 0;
 
 // What the mixer's functions take for "any voice", "every group" and "do not loop".
 constexpr int ANY = -1;
@@ -49,7 +50,8 @@ bool openMixer() {
     const StderrMute mute;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
+    // Effects are decoded once, so the mixer keeps its format whichever device it is opened on.
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES, nullptr, NO_CHANGES) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -65,11 +67,7 @@ void AudioPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
 
 AudioPlayer::~AudioPlayer() {
     _effects.clear();
-    if (_device != Device::Open)
-        return;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice();
 }
 
 void AudioPlayer::preloadEffect(const std::string& file) {
@@ -79,7 +77,7 @@ void AudioPlayer::preloadEffect(const std::string& file) {
 void AudioPlayer::playEffect(const std::string& file) {
     Mix_Chunk* chunk = loadEffect(file);
     // With every voice busy, the new sound matters more than the tail of the oldest.
-    if (chunk && Mix_PlayChannel(ANY, chunk, ONCE) < 0)
+    if (chunk && openDevice() && Mix_PlayChannel(ANY, chunk, ONCE) < 0)
         Mix_PlayChannel(Mix_GroupOldest(ANY), chunk, ONCE);
     _listeners.call(file);
 }
@@ -98,8 +96,22 @@ int AudioPlayer::getSoundingCount() const {
     return _device == Device::Open ? Mix_Playing(ANY) : 0;
 }
 
+void AudioPlayer::releaseIdleDevice() {
+    if (getSoundingCount() == 0)
+        closeDevice();
+}
+
+void AudioPlayer::closeDevice() {
+    if (_device != Device::Open)
+        return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _device = Device::Closed;
+}
+
 bool AudioPlayer::openDevice() {
-    if (_device == Device::Untried) {
+    if (_device == Device::Closed) {
         _device = openMixer() ? Device::Open : Device::Missing;
         if (_device == Device::Missing)
             log::write("There is no sound device; playing without sound.");

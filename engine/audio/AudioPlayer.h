@@ -29,6 +29,9 @@ public:
     /// How many effects sound right now.
     int getSoundingCount() const;
 
+    /// Unless something sounds, lets go of the device until the next effect. An open one has to be fed silence.
+    void releaseIdleDevice();
+
     void pauseMusic();
     void resumeMusic();
 
@@ -38,7 +41,7 @@ public:
     }
 
 private:
-    enum class Device { Untried, Open, Missing };
+    enum class Device { Closed, Open, Missing };
 
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
@@ -46,9 +49,10 @@ private:
     using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
     bool openDevice();
+    void closeDevice();
     Mix_Chunk* loadEffect(const std::string& file);
 
-    Device _device = Device::Untried;
+    Device _device = Device::Closed;
     std::map<std::string, Chunk> _effects; ///< Null for an effect that cannot be heard.
     CallbackList<EffectListener> _listeners;
 };

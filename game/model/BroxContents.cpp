@@ -1,3 +1,5 @@
+#include "engine/assets/TextureCache.h"
+#include "engine/system/Director.h"
 #include "engine/system/Files.h"
 #include "framework/core/knContentAnimation.h"
 #include "framework/core/knContentFunc.h"
@@ -18,6 +20,7 @@ constexpr float ONE_STEP = 0;
 constexpr float SPRITE_SHEET_LOAD_TIME = 3;
 
 constexpr const char* FIRST_PACK = "A";
+const std::string SPRITE_SHEET = "1";
 
 struct TextTag {
     const char* tag;
@@ -51,6 +54,10 @@ knContent* Brox::_MakeContent(Args&&... args) {
     return _startup_contents.emplace_back(std::make_unique<Content>(std::forward<Args>(args)...)).get();
 }
 
+void Brox::ReadAhead() {
+    engine::Director::get().getTextures().readAhead(SPRITE_SHEET + ".png");
+}
+
 std::vector<knContent*> Brox::_CreateStartupContents() {
     _packs.PreLoad("classic");
     _packs.PreLoad("daily");
@@ -67,7 +74,7 @@ std::vector<knContent*> Brox::_CreateStartupContents() {
     for (int id = 0; id < Sounds::NB_SOUNDS; ++id)
         list.push_back(_MakeContent<knContentSound>(Sounds::GetSoundNameById(id), PERSISTENT));
     list.push_back(&GetLoc());
-    list.push_back(_MakeContent<knContentSpriteFrame>("1.plist", PERSISTENT, SPRITE_SHEET_LOAD_TIME));
+    list.push_back(_MakeContent<knContentSpriteFrame>(SPRITE_SHEET + ".plist", PERSISTENT, SPRITE_SHEET_LOAD_TIME));
     list.push_back(_MakeContent<knContentAnimation>("eol_anim", PERSISTENT));
     list.push_back(_MakeContent<knContentTexture2D>("title_loc", &Brox::GetLocalizedTitleImage, PERSISTENT, ONE_STEP));
     list.push_back(_MakeContent<knCloudSaveContent>());

@@ -1,11 +1,13 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "platform/desktop/FrameClock.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,6 +32,23 @@ Progress is saved in $XDG_DATA_HOME/brox, as a rule ~/.local/share/brox.
 // A signal does not wake the wait for events, so a minimised game looks for one this often.
 constexpr int BACKGROUND_WAIT_MS = 250;
 
+constexpr float LOADING_FRAME_INTERVAL = 0.001f;
+constexpr float LOADING_SHOW_INTERVAL = 0.1f;
+
+// The GNU allocator would sit for good on the memory in which the pictures were decoded. It can be told to let go, but
+// does so fully only for its first arena.
+void UseOneArena() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool Fail(const std::string& reason) {
     log::error(reason);
     return false;
@@ -49,6 +68,7 @@ int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram 
 
     // A log that goes to a closed pipe must not end the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
+    UseOneArena();
     DesktopHost host(std::move(program));
     if (!host.Start(switches, Folders::Find()))
         return EXIT_FAILURE;
@@ -98,14 +118,30 @@ bool DesktopHost::_TakeFolders(const Folders& folders) {
 void DesktopHost::Run() {
     FrameClock clock;
     while (!WantsToQuit()) {
-        if (_in_foreground) {
+        if (!_in_foreground) {
+            _director.getAudio().releaseIdleDevice();
+            SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MS);
+            clock.Restart();
+            RunFrame(_director.getFrameInterval());
+        } else if (_program.is_loading && _program.is_loading()) {
+            _RunLoadingFrame(clock.WaitForFrame(LOADING_FRAME_INTERVAL));
+        } else {
             RunFrame(clock.WaitForFrame(_director.getFrameInterval()));
-            continue;
         }
-        SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MS);
-        clock.Restart();
-        RunFrame(_director.getFrameInterval());
     }
+}
+
+// Showing a frame waits for the display, and without a graphics card takes the processor from the loading as well.
+void DesktopHost::_RunLoadingFrame(float dt) {
+    _unshown_time += dt;
+    const bool shown = _unshown_time >= LOADING_SHOW_INTERVAL;
+    if (shown)
+        _unshown_time = 0;
+    _director.getRenderer().setRasterizing(shown);
+    RunFrame(dt);
+    _director.getRenderer().setRasterizing(true);
+    if (!_program.is_loading())
+        ReturnFreeMemory();
 }
 
 void DesktopHost::RunFrame(float dt) {

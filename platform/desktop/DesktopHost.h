@@ -23,7 +23,7 @@ public:
     /// Takes the folders, opens the window and launches the application. False, after one logged error, when it cannot.
     bool Start(const std::string& switches, const Folders& folders);
 
-    /// Runs frames at the director's rate until it is time to quit.
+    /// Runs frames at the director's rate, or faster while the program loads, until it is time to quit.
     void Run();
 
     /// Takes the events that have come, and steps one frame unless the window is minimised or closing.
@@ -33,6 +33,7 @@ public:
 
 private:
     bool _TakeFolders(const Folders& folders);
+    void _RunLoadingFrame(float dt);
     void _Handle(const SDL_Event& event, PointerMode mode);
     void _HandleWindow(const SDL_Event& event);
     void _SetInForeground(bool inForeground);
@@ -44,6 +45,7 @@ private:
     std::unique_ptr<engine::Application> _application;
     DesktopWindow _window;
     EventPump _pump;
+    float _unshown_time = 0;
     bool _in_foreground = false;
     bool _close_requested = false;
 };

@@ -24,6 +24,9 @@ struct DesktopProgram {
     /// Asked in every frame.
     std::function<PointerMode()> pointer_mode;
 
+    /// Asked, if set, before every frame. Loading advances by frames, so the host hurries them.
+    std::function<bool()> is_loading;
+
     /// Called, if set, after the application has gone to the background for good and before it is destroyed.
     std::function<void()> before_shutdown;
 };

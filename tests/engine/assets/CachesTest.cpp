@@ -26,6 +26,8 @@ protected:
 
 TEST_F(CachesTest, APictureArrivesInALaterFrameOrAtOnceWhenCached) {
     WritePicture("red.png", {"RR"});
+    textures.readAhead("red.png");
+    test.Advance();
     std::vector<Texture*> arrived;
     const auto note = [&](Texture* texture) { arrived.push_back(texture); };
     textures.loadAsync("red.png", note);

@@ -35,6 +35,14 @@ TEST_F(AudioPlayerTest, EveryPlayIsANewVoiceOverThoseThatSound) {
     EXPECT_EQ(audio.getSoundingCount(), AudioPlayer::VOICES);
 }
 
+TEST_F(AudioPlayerTest, ReleasingTheDeviceNeitherLosesNorCutsAnEffect) {
+    audio.preloadEffect("long.wav");
+    audio.releaseIdleDevice();
+    audio.playEffect("long.wav");
+    audio.releaseIdleDevice();
+    EXPECT_EQ(audio.getSoundingCount(), 1);
+}
+
 TEST_F(AudioPlayerTest, AMissingOrDamagedSoundIsOneError) {
     temp.Write("damaged.ogg", "OggS and then nothing of use");
     for (const char* file : {"none.ogg", "damaged.ogg"}) {
