@@ -36,6 +36,10 @@ std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variab
     for (const char* name : SESSION_VARIABLES)
         command.insert(command.end(), {"-u", name});
     command.insert(command.end(), {"HOME=" + _home.Path(), "LANG=en", "SDL_AUDIODRIVER=dummy"});
+    // The graphics driver and D-Bus leave a little behind when a real window closes, and the driver is unloaded by
+    // then, so its share cannot be named and excused. The game's own leaks are found by the tests that run it in
+    // process.
+    command.emplace_back("LSAN_OPTIONS=detect_leaks=0");
     command.insert(command.end(), variables.begin(), variables.end());
     command.push_back(executable);
     return std::make_unique<ChildProcess>(std::move(command));
