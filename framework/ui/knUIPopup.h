@@ -85,6 +85,8 @@ public:
     static void AutoLayoutButton(engine::MenuItemSprite* button, float width = -1, float height = -1);
     /// The scale at which text is as large as a popup's on this screen.
     static float ScaleDependingOnFontAndAspectRatio(float fontScale);
+    /// In pixels, of the letter by which that scale is measured, at a font scale of 1.
+    static float GetLetterWidthOnScreen();
 
     knUIPopupParams params;
 

@@ -60,10 +60,14 @@ struct knUIPopup::Metrics {
     float outer_width; ///< In pixels.
 };
 
-float knUIPopup::ScaleDependingOnFontAndAspectRatio(float fontScale) {
+float knUIPopup::GetLetterWidthOnScreen() {
     const float letters = knMath::ChangeInterval(knGraphics::Get->GetAspectRatio(), NARROWEST_ASPECT_RATIO,
                                                  WIDEST_ASPECT_RATIO, FEWEST_LETTERS, MOST_LETTERS);
-    return knGraphics::Get->GetSafeSize().width / (letters / fontScale * knLoc::Get->GetLetterWidth(REFERENCE_LETTER));
+    return knGraphics::Get->GetSafeSize().width / letters;
+}
+
+float knUIPopup::ScaleDependingOnFontAndAspectRatio(float fontScale) {
+    return fontScale * GetLetterWidthOnScreen() / knLoc::Get->GetLetterWidth(REFERENCE_LETTER);
 }
 
 knUIPopup::Metrics knUIPopup::_ComputeMetrics() const {

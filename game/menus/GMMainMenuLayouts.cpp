@@ -12,6 +12,7 @@
 #include "game/menus/Settings.h"
 #include "game/model/Brox.h"
 #include "game/model/SaveData.h"
+#include "game/play/Landscape.h"
 #include "game/play/OnOffLayouts.h"
 #include "game/play/UI.h"
 
@@ -22,7 +23,6 @@ namespace {
 // Places and sizes are in viewport units unless their names say otherwise.
 
 constexpr float UNSET = -1;
-constexpr Size FULL_WIDTH{1, UNSET};
 constexpr Vec2 TO_THE_RIGHT{1, 0};
 constexpr Vec2 DOWNWARDS{0, -1};
 
@@ -40,8 +40,15 @@ constexpr Size DOTS_SIZE{0.2f, UNSET};
 constexpr Size DOTS_MAX_SIZE{UNSET, 0.015f};
 constexpr Size GRID_TILE_SIZE{0.7f, UNSET};
 constexpr Size GRID_TILE_MAX_SIZE{UNSET, 0.14f};
-constexpr Size BACK_BUTTON_SIZE{0.15f, UNSET};
-constexpr Size SETTINGS_SIZE{0.97f, UNSET};
+
+// In widths of the menu, which are the screen's but in landscape.
+constexpr float FULL_WIDTH = 1;
+constexpr float BACK_BUTTON_WIDTH = 0.15f;
+constexpr float SETTINGS_WIDTH = 0.97f;
+
+Size InMenuWidths(float width) {
+    return {width * Landscape::GetMenuShare(), UNSET};
+}
 
 /// Null when the day has no pack.
 Pack* GetFirstDailyPack(int daysBack) {
@@ -66,6 +73,22 @@ PackNode* CreateTileOfNextLevel() {
     Pack* pack = next ? next->pack : Packs::Get->GetPack(save.latest_level_pack_id);
     const int level = next ? next->level : save.latest_level_level_id;
     return pack ? PackNode::create(pack, Pack::GetSubPackId(level), nullptr) : nullptr;
+}
+
+/// Draws the title's outermost columns of pixels on to the sides of the screen, `width` in the title's own units.
+void WidenTitle(Sprite* title, float width) {
+    const Size size = title->getContentSize();
+    if (width <= size.width)
+        return;
+    // The column lies one pixel in, so that filtering finds picture on both sides of it.
+    for (const auto& [column, side] : {std::pair{1.0f, CENTER_LEFT}, {size.width - 2, CENTER_RIGHT}}) {
+        Sprite* margin = Sprite::createWithTexture(title->getTexture());
+        margin->setTextureRect({{column, 0}, {1, size.height}});
+        margin->setScaleX((width - size.width) / 2);
+        margin->setAnchorPoint({1 - side.x, side.y});
+        margin->setTag(knScenix::NO_BOX_TAG);
+        knScenix::PlaceRelative(title, margin, side);
+    }
 }
 
 /// It waits beyond the title's right edge, then slides in.
@@ -111,22 +134,24 @@ void GMMainMenu::_SetHomeLayout() {
     Sprite* title = Sprite::createWithFile(Brox::GetLocalizedTitleImage());
     title->setName("title");
     const Size titleSize = title->getContentSize();
+    const Size widened{titleSize.width / Landscape::GetMenuShare(), titleSize.height};
+    WidenTitle(title, widened.width);
     knUILayoutableNode* header = knUILayoutableNode::create("header");
     header->addChild(title);
-    header->addChild(CreateCounter(titleSize));
+    header->addChild(CreateCounter(widened));
 
     knUILayoutableNode* content = knUILayoutableNode::create("home_data");
     _home_content = content;
     _FillHomeContent(titleSize.width);
 
     // The content comes first, so that it scrolls under the title.
-    _home_header_fraction =
-        titleSize.width > 0 ? titleSize.height / titleSize.width * knGraphics::Get->GetAspectRatio() : 0;
+    _home_header_fraction = widened.width > 0 ? widened.height / widened.width * knGraphics::Get->GetAspectRatio() : 0;
     _home.AddPiece(content,
-                   knUILayout::create(ONSCREEN, CENTER, TOP_CENTER, FULL_WIDTH, {UNSET, 1 - _home_header_fraction},
-                                      knUIPositionType::KeepY),
+                   knUILayout::create(ONSCREEN, CENTER, TOP_CENTER, InMenuWidths(FULL_WIDTH),
+                                      {UNSET, 1 - _home_header_fraction}, knUIPositionType::KeepY),
                    TO_THE_RIGHT);
-    _home.AddPiece(header, knUILayout::create(ONSCREEN, TOP_CENTER, TOP_CENTER, FULL_WIDTH), TO_THE_RIGHT);
+    _home.AddPiece(header, knUILayout::create(ONSCREEN, TOP_CENTER, TOP_CENTER, InMenuWidths(FULL_WIDTH)),
+                   TO_THE_RIGHT);
 }
 
 /// Stacks the next level's tile, the play button and today's tile downwards from the origin.
@@ -159,8 +184,8 @@ void GMMainMenu::_SetPacksLayout() {
     for (Pack* pack : ListPacks(_daily)) {
         PackNode* tile = PackNode::create(pack, PackNode::NO_MARK, nullptr);
         _packs.AddPiece(tile,
-                        knUILayout::create(ONSCREEN, {CENTER.x, y}, TOP_CENTER, FULL_WIDTH, knUILayout::NO_MAXIMUM,
-                                           knUIPositionType::YInNodeHeightsFromBottom),
+                        knUILayout::create(ONSCREEN, {CENTER.x, y}, TOP_CENTER, InMenuWidths(FULL_WIDTH),
+                                           knUILayout::NO_MAXIMUM, knUIPositionType::YInNodeHeightsFromBottom),
                         TO_THE_RIGHT);
         tile->SetLayout(OFFSCREEN);
         tile->ReLayout(/*remeasure=*/false);
@@ -186,7 +211,8 @@ void GMMainMenu::_SetLevelsLayout() {
     knUILayoutableMenu* menu = knUI::CreateMenu(_levels.node, "back");
     knUILayoutableMenuItemSprite* back = knUI::CreateButton(menu, "button_back", "back_from_ls", knUIType::Back);
     back->setName("back_from_ls");
-    _levels.AddPiece(back, knUILayout::create(ONSCREEN, TOP_LEFT, TOP_LEFT, BACK_BUTTON_SIZE), TO_THE_RIGHT);
+    _levels.AddPiece(back, knUILayout::create(ONSCREEN, TOP_LEFT, TOP_LEFT, InMenuWidths(BACK_BUTTON_WIDTH)),
+                     TO_THE_RIGHT);
 }
 
 void GMMainMenu::_AddLevelGrid(Pack* pack) {
@@ -216,6 +242,6 @@ void GMMainMenu::_SetSettingsLayout() {
 
     // It hangs from the bottom of the screen, until its node is scrolled up.
     _settings = Settings::create();
-    _settings_screen.AddPiece(_settings, knUILayout::create(ONSCREEN, BOTTOM_CENTER, TOP_CENTER, SETTINGS_SIZE),
-                              TO_THE_RIGHT);
+    _settings_screen.AddPiece(
+        _settings, knUILayout::create(ONSCREEN, BOTTOM_CENTER, TOP_CENTER, InMenuWidths(SETTINGS_WIDTH)), TO_THE_RIGHT);
 }

@@ -8,6 +8,7 @@
 #include "framework/ui/knUILayoutableNode.h"
 #include "framework/ui/knUIPopup.h"
 #include "game/model/SaveData.h"
+#include "game/play/Landscape.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ knUIPopup* LanguageSelection::Popup() {
     params.tap_outside_closes = true;
     params.back_closes = true;
     params.on_resolution_change = [content] { _FillAdditionalNode(content); };
+    Landscape::KeepTextSmall(popup);
     return popup;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/knUIPopup.h"
 #include "game/menus/GMMainMenu.h"
 #include "game/model/Sounds.h"
+#include "game/play/Landscape.h"
 #include "game/play/OnOffLayouts.h"
 
 using namespace engine;
@@ -29,7 +30,8 @@ constexpr Tab TABS[] = {
 };
 
 constexpr int Z_ORDER = 80;
-constexpr Size BAR_SIZE{1, -1};
+constexpr int MARGINS_Z = -1;
+constexpr const char* BAR_PICTURE = "navbar_bg.png";
 /// In heights of the screen.
 constexpr float HIDDEN_DROP = 0.25f;
 constexpr float SPACING_IN_TAB_WIDTHS = 0.2f;
@@ -42,7 +44,7 @@ constexpr float TABS_Y = 0.75f;
 class BarBackground : public Sprite {
 public:
     BarBackground() {
-        setSpriteFrameName("navbar_bg.png");
+        setSpriteFrameName(BAR_PICTURE);
         setTouchEnabled(true);
     }
 
@@ -66,6 +68,11 @@ void NavBar::Install() {
     _background = make<BarBackground>();
     _bar->addChild(_background);
 
+    // In landscape the bar is only as wide as the menu, and its plain picture is drawn once more from edge to edge.
+    _margins = Sprite::createWithSpriteFrameName(BAR_PICTURE);
+    _margins->setTag(knScenix::NO_BOX_TAG);
+    _bar->addChild(_margins, MARGINS_Z);
+
     _marker = Sprite::createWithSpriteFrameName("navbar_selected.png");
     _marker->setName("nb_marker");
     _marker->setAnchorPoint(TOP_CENTER);
@@ -81,10 +88,17 @@ void NavBar::Install() {
     }
     _PlaceItems();
 
-    AddOnOffLayouts(_bar, knUILayout::create(ONSCREEN, BOTTOM_LEFT, CENTER_LEFT, BAR_SIZE),
-                    [](knUILayout& offscreen) { offscreen.position.y -= HIDDEN_DROP; });
+    _SetLayouts();
     _bar->SetLayout(OFFSCREEN);
     _bar->ReLayout(/*remeasure=*/false);
+}
+
+void NavBar::_SetLayouts() {
+    const float share = Landscape::GetMenuShare();
+    _margins->setVisible(share < 1);
+    _margins->setScaleX(1 / share);
+    AddOnOffLayouts(_bar, knUILayout::create(ONSCREEN, BOTTOM_CENTER, CENTER, {share, -1}),
+                    [](knUILayout& offscreen) { offscreen.position.y -= HIDDEN_DROP; });
 }
 
 void NavBar::_CreateNBI(const std::string& name, std::function<void()> action) {
@@ -119,7 +133,7 @@ void NavBar::_PlaceItems() {
 void NavBar::Uninstall() {
     knScenix::SafeRemoveFromParent(_bar);
     _bar = nullptr;
-    _background = _buttons = _marker = nullptr;
+    _background = _margins = _buttons = _marker = nullptr;
     _items.clear();
 }
 
@@ -129,8 +143,10 @@ void NavBar::Update(float /*dt*/) {
 }
 
 void NavBar::OnResolutionChange() {
-    if (_bar)
-        _bar->SetLayout(_shown ? ONSCREEN : OFFSCREEN);
+    if (!_bar)
+        return;
+    _SetLayouts();
+    _bar->SetLayout(_shown ? ONSCREEN : OFFSCREEN);
 }
 
 void NavBar::Show(float delay) {
@@ -147,7 +163,8 @@ int NavBar::GetHeightInPixels() const {
     const Size bar = _background->getContentSize();
     if (bar.width == 0)
         return 0;
-    return static_cast<int>(bar.height * VISIBLE_PART * knGraphics::Get->GetSafeSize().width / bar.width);
+    const float width = Landscape::GetMenuShare() * knGraphics::Get->GetSafeSize().width;
+    return static_cast<int>(bar.height * VISIBLE_PART * width / bar.width);
 }
 
 void NavBar::GoTo(Screen screen, bool daily) {

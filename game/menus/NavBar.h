@@ -46,12 +46,14 @@ private:
 
     void _CreateNBI(const std::string& name, std::function<void()> action);
     void _PlaceItems();
+    void _SetLayouts();
     std::size_t _GetSelectedSlot() const;
     void _RefreshSelection();
 
     GMMainMenu& _menu;
     engine::Ref<knUILayoutableNode> _bar;
     engine::Node* _background = nullptr;
+    engine::Node* _margins = nullptr;
     engine::Node* _buttons = nullptr;
     engine::Node* _marker = nullptr;
     std::vector<Item> _items;

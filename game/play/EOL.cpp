@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ProgressTimer.h"
 #include "framework/core/knLoc.h"
-#include "framework/ui/knGraphics.h"
 #include "framework/ui/knLabel.h"
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUI.h"
@@ -13,6 +12,7 @@
 #include "game/menus/PackNode.h"
 #include "game/model/Pack.h"
 #include "game/model/SaveData.h"
+#include "game/play/Landscape.h"
 #include "game/play/LevelStatsNode.h"
 #include "game/play/UI.h"
 
@@ -75,8 +75,7 @@ knUIPopup* EOL::Popup(Pack* pack, int subPack, bool alreadyCompleted, const Leve
 }
 
 float EOL::GetWidthShare() {
-    const knGraphics& screen = *knGraphics::Get;
-    return screen.IsLandscape() ? LANDSCAPE_WIDTH_IN_SCREEN_HEIGHTS / screen.GetAspectRatio() : 1;
+    return Landscape::GetColumnShare(LANDSCAPE_WIDTH_IN_SCREEN_HEIGHTS);
 }
 
 float EOL::_AddCounter(Node* content, bool alreadyCompleted) {

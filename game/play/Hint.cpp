@@ -8,6 +8,7 @@
 #include "game/model/Sounds.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
+#include "game/play/Landscape.h"
 
 namespace {
 
@@ -184,5 +185,6 @@ void Hint::_OpenPopupLoc(const std::string& text, knUIPosition position) {
     popup->params.tap_outside_closes = true;
     popup->params.hide_lower_popups = true;
     popup->params.on_close = [this] { _popup = nullptr; };
+    Landscape::KeepTextSmall(popup);
     _popup = popup->Open();
 }

@@ -6,6 +6,7 @@
 #include "game/model/RateUsData.h"
 #include "game/play/EOL.h"
 #include "game/play/GMGame.h"
+#include "game/play/Landscape.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ knUIPopup* RateUs::Popup() {
     popup->params.position = knUIPosition::Bottom;
     popup->params.layer = EOL::INPUT_LAYER;
     popup->params.fullscreen_bg = false;
+    Landscape::KeepTextSmall(popup);
     return popup;
 }
 
