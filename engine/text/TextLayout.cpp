@@ -11,6 +11,8 @@ namespace {
 
 constexpr char32_t FIRST_ICON = 0x80;
 constexpr char32_t LAST_ICON = 0x8B;
+constexpr char32_t FIRST_HANGUL = 0xAC00;
+constexpr char32_t LAST_HANGUL = 0xD7A3;
 
 // A line that was measured to fit must still fit after its width has been through a multiplication and a division.
 constexpr float WIDTH_TOLERANCE = 0.01f;
@@ -31,12 +33,17 @@ struct Line {
     float width = 0;
 };
 
+/// To Unicode the icons are control codes, one of them even a line end, and Korean may break between any two
+/// syllables, which in short centred texts reads as a fault.
+bool breaksLikeALetter(char32_t code) {
+    return (code >= FIRST_ICON && code <= LAST_ICON) || (code >= FIRST_HANGUL && code <= LAST_HANGUL);
+}
+
 void markBreaks(std::vector<Character>& characters) {
-    // To Unicode the icons are control codes, one of them even a line end; here they break like letters.
     std::vector<utf32_t> codes;
     codes.reserve(characters.size());
     for (const Character& character : characters)
-        codes.push_back(character.code >= FIRST_ICON && character.code <= LAST_ICON ? U'A' : character.code);
+        codes.push_back(breaksLikeALetter(character.code) ? U'A' : character.code);
 
     std::vector<char> lineBreaks(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, lineBreaks.data());

@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace {
 
-// Every letter is a block of 2 by 1 at the top of a line of 2: "a" is red, "b" green and, on the second page, "中" blue
-// and an icon yellow. The combining acute accent is a white dot under the letter before it.
+// Every letter is a block of 2 by 1 at the top of a line of 2: "a" is red, "b" green and, on the second page, "中" and
+// "한" blue and an icon yellow. The combining acute accent is a white dot under the letter before it.
 constexpr const char* FONT = R"(info face="blocks"
 common lineHeight=2 base=1 pages=2
 page id=0 file="first.png"
@@ -16,6 +16,7 @@ char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=1 page=0
 char id=97 x=0 y=0 width=2 height=1 xoffset=0 yoffset=0 xadvance=2 page=0
 char id=98 x=0 y=1 width=2 height=1 xoffset=0 yoffset=0 xadvance=2 page=0
 char id=20013 x=0 y=0 width=2 height=1 xoffset=0 yoffset=0 xadvance=2 page=1
+char id=54620 x=0 y=0 width=2 height=1 xoffset=0 yoffset=0 xadvance=2 page=1
 char id=133 x=0 y=1 width=2 height=1 xoffset=0 yoffset=0 xadvance=2 page=1
 char id=769 x=0 y=2 width=1 height=1 xoffset=-1 yoffset=1 xadvance=0 page=1
 kerning first=98 second=97 amount=1
@@ -55,9 +56,10 @@ TEST_F(LabelTest, MeasuresAndBreaksItsTextAtOnce) {
         int lines;
         bool broke_word;
     } cases[] = {
-        {"", 0, {0, 0}, 0, false},      {"aa bb", 0, {9, 2}, 1, false},    {"aa bb", 9, {9, 2}, 1, false},
-        {"aa bb", 8, {4, 4}, 2, false}, {"\na", 0, {2, 4}, 2, false},      {"中中中", 4, {4, 4}, 2, false},
-        {"aaa", 4, {4, 4}, 2, true},    {"a\u0085a", 6, {6, 2}, 1, false}, {"a\u0301a\u0301", 1, {2, 4}, 2, true},
+        {"", 0, {0, 0}, 0, false},        {"aa bb", 0, {9, 2}, 1, false},    {"aa bb", 9, {9, 2}, 1, false},
+        {"aa bb", 8, {4, 4}, 2, false},   {"\na", 0, {2, 4}, 2, false},      {"中中中", 4, {4, 4}, 2, false},
+        {"aaa", 4, {4, 4}, 2, true},      {"a\u0085a", 6, {6, 2}, 1, false}, {"a\u0301a\u0301", 1, {2, 4}, 2, true},
+        {"한 한한", 6, {4, 4}, 2, false},
     };
     for (const auto& [text, width, size, lines, brokeWord] : cases) {
         SCOPED_TRACE(text);
