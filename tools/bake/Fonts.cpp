@@ -41,14 +41,15 @@ Glyph Widened(Glyph glyph, double advance) {
 BitmapFont MakeFont(const std::string& name, const Typeface& typeface, std::u32string_view characters, int size,
                     int lineHeight, double leastDigitAdvance = 0) {
     BitmapFont font(name, size, lineHeight, CentredBaseline(typeface, size, lineHeight));
+    // Padded digits stand evenly as they are; the face's kerning would tear a number such as 449 apart.
+    const auto isPadded = [&](char32_t code) { return leastDigitAdvance > 0 && code >= U'0' && code <= U'9'; };
     for (char32_t character : characters) {
-        const bool isDigit = character >= U'0' && character <= U'9';
         Glyph glyph = typeface.FaceOf(character).Draw(character, size);
-        font.Add(character, Widened(std::move(glyph), isDigit ? leastDigitAdvance : 0));
+        font.Add(character, Widened(std::move(glyph), isPadded(character) ? leastDigitAdvance : 0));
     }
     for (char32_t first : characters)
         for (char32_t second : characters)
-            if (first < FIRST_UNKERNED && second < FIRST_UNKERNED)
+            if (first < FIRST_UNKERNED && second < FIRST_UNKERNED && !(isPadded(first) && isPadded(second)))
                 font.AddKerning(first, second, typeface.Kerning(first, second, size));
     return font;
 }
@@ -90,7 +91,8 @@ void BakeTextFont(const std::string& name, const std::string& facesPath, const s
     const Typeface typeface(facesPath, language->code);
     // The level's number is scaled to a fixed width, where a narrow "11" would tower over "10".
     const double leastDigitAdvance = typeface.FaceOf(U'2').Advance(U'2', TEXT_SIZE);
-    BitmapFont font = MakeFont(name, typeface, utf8::utf8to32(ReadFile(charactersPath)), TEXT_SIZE, TEXT_LINE_HEIGHT, leastDigitAdvance);
+    BitmapFont font = MakeFont(name, typeface, utf8::utf8to32(ReadFile(charactersPath)), TEXT_SIZE, TEXT_LINE_HEIGHT,
+                               leastDigitAdvance);
     AddIcons(font, iconFolder, CentredBaseline(typeface, TEXT_SIZE, TEXT_LINE_HEIGHT));
     font.Save(dataFolder);
 }

@@ -23,14 +23,15 @@ constexpr const char* WHITE = "#fff";
 constexpr const char* ORANGE = "#ff8334";
 constexpr const char* BLUE = "#5fd0ff";
 
-// A two-digit counter covers about x 75 to 200 and y 178 to 228 of the frame; the sparks keep to its sides and top.
+// The counter lies between y 180 and 226 of the frame, from x 75 on. Four digits reach the right edge, so the sparks
+// keep to its left and top.
 constexpr Spark SPARKS[] = {
     {"twinkle", YELLOW, 58, 190, -20, -14, 1.5, 0.00}, {"twinkle", WHITE, 62, 222, -26, 6, 0.9, 0.55},
-    {"twinkle", WHITE, 76, 174, -10, -16, 0.8, 0.30},  {"twinkle", YELLOW, 136, 174, 4, -18, 0.9, 0.70},
-    {"twinkle", YELLOW, 208, 192, 22, -14, 1.4, 0.45}, {"twinkle", WHITE, 208, 222, 24, 6, 0.9, 0.10},
-    {"twinkle", BLUE, 182, 174, 12, -16, 0.8, 0.85},   {"droplet", ORANGE, 56, 206, -48, -4, 1.2, 0.75},
+    {"twinkle", WHITE, 76, 174, -10, -16, 0.8, 0.30},  {"twinkle", YELLOW, 128, 174, 4, -14, 0.9, 0.70},
+    {"twinkle", YELLOW, 220, 172, 22, -8, 1.1, 0.45},  {"twinkle", WHITE, 196, 172, 12, -12, 0.7, 0.10},
+    {"twinkle", BLUE, 162, 172, 8, -14, 0.8, 0.85},    {"droplet", ORANGE, 56, 206, -48, -4, 1.2, 0.75},
     {"droplet", BLUE, 50, 198, -38, -26, 1.0, 0.40},   {"droplet", ORANGE, 112, 176, -4, -24, 1.0, 0.15},
-    {"droplet", ORANGE, 206, 206, 44, -4, 1.2, 0.25},  {"droplet", BLUE, 210, 214, 36, 18, 1.0, 0.65},
+    {"droplet", ORANGE, 180, 174, 30, -18, 1.2, 0.25}, {"droplet", BLUE, 216, 176, 32, -6, 1.0, 0.65},
 };
 
 constexpr double TURN_DEGREES = 45;
