@@ -24,6 +24,8 @@ using namespace testing;
 
 namespace {
 
+/// Where a line of a popup holds the fewest letters.
+constexpr Size NARROW_PHONE{360, 800};
 constexpr Size OTHER_SCREENS[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {1280, 720}};
 
 /// 30 September 2026: a long month's name in most languages, and the same daily packs on every run.
@@ -31,7 +33,7 @@ constexpr std::int64_t NOON = 1790769600;
 
 /// How many levels of each sub-pack a seasoned player has solved, from the first classic pack on.
 constexpr int CLASSIC_PROGRESS[][5] = {
-    {20, 20, 20, 20, 20}, {20, 20, 20, 14, 3}, {20, 20, 20, 11, 0}, {20, 20, 12, 0, 0}, {5, 0, 0, 0, 0}};
+    {20, 20, 20, 20, 20}, {20, 20, 20, 14, 3}, {20, 20, 20, 11, 0}, {20, 20, 20, 4, 0}, {5, 0, 0, 0, 0}};
 /// The same from today backwards.
 constexpr int DAILY_PROGRESS[][5] = {{20, 8, 2, 0, 0}, {20, 20, 20, 20, 20}, {13, 0, 0, 0, 0}};
 
@@ -40,9 +42,10 @@ struct Place {
     int level;
 };
 
-constexpr Place NEXT_LEVEL{"D", 52};
+constexpr Place NEXT_LEVEL{"D", 64};
 constexpr Place FIRST_HARD_LEVEL{"A", 60};
 constexpr Place LARGEST_LEVEL{"T", 90};
+constexpr int LAST_LEVEL = 99;
 
 /// Until the last piece of the play screen has come to rest.
 constexpr float ARRIVAL_TIME = 4.5f;
@@ -57,8 +60,10 @@ struct Device {
 
 std::vector<Device> ListDevices() {
     std::vector<Device> devices;
-    for (const knLanguage language : knLoc::GetLanguages())
-        devices.push_back({knLoc::GetLanguageAsString(language), TestEngine::DEFAULT_SIZE});
+    for (const knLanguage language : knLoc::GetLanguages()) {
+        for (const Size screen : {TestEngine::DEFAULT_SIZE, NARROW_PHONE})
+            devices.push_back({knLoc::GetLanguageAsString(language), screen});
+    }
     for (const Size screen : OTHER_SCREENS)
         devices.insert(devices.end(), {{"en", screen}, {"de", screen}});
     return devices;
@@ -266,6 +271,15 @@ protected:
         MakeEveryMistake();
     }
 
+    /// With the settings that change the board's look.
+    void PlayDailyLevel() {
+        game.Save().high_contrast = game.Save().left_handed = true;
+        game.OpenLevel(Packs::Get->GetDailyPacks(0).front()->GetId(), LAST_LEVEL);
+        game.AdvanceSeconds(ARRIVAL_TIME);
+        SolveHalf();
+        Look("board_daily");
+    }
+
     void PlayNextLevel() {
         constexpr float CELEBRATION_TIME = 4;
         game.OpenTab("home");
@@ -300,6 +314,7 @@ TEST_P(Tour, EveryScreenReadsWell) {
     BrowseSettings();
     PlayNextLevel();
     PlayLargestLevel();
+    PlayDailyLevel();
     ChangeLanguage();
 }
 

@@ -21,7 +21,7 @@ constexpr float ROUNDING = 1;
 struct Surroundings {
     bool scrolled = false;
     bool paged = false;
-    bool in_popup = false;
+    const knUIPopup* popup = nullptr;
     const Node* button = nullptr;
 };
 
@@ -66,12 +66,15 @@ void Read(const Node& node, Surroundings around, std::vector<std::string>& fault
         return;
     around.scrolled |= std::ranges::count(SCROLLED, node.getName()) > 0;
     around.paged |= node.getName().starts_with(PAGED);
-    around.in_popup |= dynamic_cast<const knUIPopup*>(&node) != nullptr;
+    if (const auto* popup = dynamic_cast<const knUIPopup*>(&node))
+        around.popup = popup;
 
     if (dynamic_cast<const MenuItemSprite*>(&node)) {
         around.button = &node;
-        if (around.in_popup && !IsOnScreen(WorldBox(node), around, ROUNDING))
-            faults.push_back("the button \"" + node.getName() + "\" leaves the screen");
+        const Rect box = WorldBox(node);
+        if (around.popup &&
+            !(IsOnScreen(box, around, ROUNDING) && FitsAcross(box, WorldBox(*around.popup->GetBackgroundNode()))))
+            faults.push_back("the button \"" + node.getName() + "\" leaves its popup or the screen");
     }
     if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
         ReadLabel(*label, around, faults);
