@@ -65,6 +65,14 @@ bool Image::save(const std::string& path) const {
     return !encoded.empty() && files::write(path, encoded);
 }
 
+bool Image::isOpaque() const {
+    for (std::size_t alpha = ALPHA; alpha < rgba.size(); alpha += CHANNELS) {
+        if (rgba[alpha] != OPAQUE)
+            return false;
+    }
+    return true;
+}
+
 Color4B Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {};

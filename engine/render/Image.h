@@ -24,6 +24,8 @@ struct Image {
 
     bool empty() const { return rgba.empty(); }
 
+    bool isOpaque() const;
+
     /// `y` counts from the top.
     Color4B at(int x, int y) const;
 

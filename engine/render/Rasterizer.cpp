@@ -86,6 +86,30 @@ void setProjection(GLint uniform, const Surface& surface) {
     glUniformMatrix3fv(uniform, 1, GL_FALSE, columns.data());
 }
 
+/// Whether any edge of the triangles shrinks the texture by more than its first level serves.
+bool needsMipmaps(const Texture& texture, std::span<const Vertex> triangles, const Transform& toPixels) {
+    constexpr float MOST_TEXELS_PER_PIXEL = 2.25f;
+    constexpr std::size_t CORNERS = 3;
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+        const Vertex& from = triangles[index];
+        const Vertex& to = triangles[index - index % CORNERS + (index + 1) % CORNERS];
+        const float pixels = toPixels.applyToVector(to.position - from.position).length();
+        if (texture.getSize().at(to.uv - from.uv).length() > pixels * MOST_TEXELS_PER_PIXEL)
+            return true;
+    }
+    return false;
+}
+
+// The background needs neither blending nor mipmaps, and a software driver spends a fifth of a frame on them.
+void prepareBatch(const Texture& texture, std::span<const Vertex> triangles, const Transform& toPixels) {
+    texture.bind(needsMipmaps(texture, triangles, toPixels));
+    if (texture.isOpaque() &&
+        std::ranges::all_of(triangles, [](const Vertex& vertex) { return vertex.color.a == OPAQUE; }))
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+}
+
 void setVertices(const Vertex& first) {
     glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
@@ -117,7 +141,8 @@ void Rasterizer::draw(const DrawList& list, const Surface& surface) {
     setVertices(list.getVertices().front());
     for (const DrawList::Batch& batch : list.getBatches()) {
         clipTo(surface.frame, batch.clip ? surface.to_pixels.apply(*batch.clip) : surface.frame);
-        glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->getName() : _white->getName());
+        prepareBatch(batch.texture ? *batch.texture : *_white,
+                     std::span(list.getVertices()).subspan(batch.first, batch.count), surface.to_pixels);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
     }
 }
@@ -151,7 +176,6 @@ void Rasterizer::prepare() {
     for (const GLuint attribute : {POSITION, UV, COLOR})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

@@ -24,15 +24,16 @@ bool canHaveMipmaps(const Image& picture) {
 
 } // namespace
 
-Texture::Texture(const Image& picture) : _size{static_cast<float>(picture.width), static_cast<float>(picture.height)} {
+Texture::Texture(const Image& picture)
+    : _size{static_cast<float>(picture.width), static_cast<float>(picture.height)}, _opaque(picture.isOpaque()),
+      _mipmapped(canHaveMipmaps(picture)) {
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.rgba.data());
-    const bool mipmapped = canHaveMipmaps(picture);
-    if (mipmapped)
+    if (_mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -40,6 +41,12 @@ Texture::Texture(const Image& picture) : _size{static_cast<float>(picture.width)
 
 Texture::~Texture() {
     glDeleteTextures(1, &_name);
+}
+
+void Texture::bind(bool withMipmaps) const {
+    glBindTexture(GL_TEXTURE_2D, _name);
+    if (_mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 Texture* Texture::create(int width, int height, std::span<const std::uint8_t> rgba) {

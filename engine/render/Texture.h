@@ -23,6 +23,12 @@ public:
     /// In pixels.
     Size getSize() const { return _size; }
 
+    /// Whether nothing can show through any of its pixels.
+    bool isOpaque() const { return _opaque; }
+
+    /// Makes it the texture that is drawn with; its mipmaps, if it has any, are used only when asked for.
+    void bind(bool withMipmaps) const;
+
     /// The OpenGL name.
     unsigned getName() const { return _name; }
 
@@ -34,6 +40,8 @@ public:
 
 private:
     Size _size;
+    bool _opaque;
+    bool _mipmapped;
     unsigned _name = 0;
 };
 
