@@ -5,7 +5,9 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::string knSerializer::Serialize(const knSerializable& object) {
     Json::Value document;
@@ -45,7 +47,9 @@ void knSerializer::_Read(const Json::Value& json, double& value) {
 }
 
 void knSerializer::_Read(const Json::Value& json, float& value) {
-    value = static_cast<float>(BasicTypeUnserialize<double>(json));
+    // A larger number would become infinity, which cannot be written back.
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    value = static_cast<float>(std::clamp(BasicTypeUnserialize<double>(json), -LARGEST, LARGEST));
 }
 
 void knSerializer::_Read(const Json::Value& json, int& value) {

@@ -82,7 +82,7 @@ void SaveData::AddPlayTime(float seconds) {
     // After 2^19 s, or 146 hours, a frame is less than half the step from one float to the next and would add nothing.
     // So the sum is kept in a double, which starts again from `play_time` whenever something else has set that.
     if (static_cast<float>(_exact_play_time) != play_time)
-        _exact_play_time = play_time;
+        _exact_play_time = std::max(play_time, 0.0f);
     _exact_play_time += seconds;
     play_time = static_cast<float>(_exact_play_time);
 }
