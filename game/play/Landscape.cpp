@@ -8,13 +8,13 @@ namespace {
 constexpr float MENU_WIDTH_IN_SCREEN_HEIGHTS = 0.69f;
 constexpr float LETTERS_PER_SCREEN_HEIGHT = 22.5f;
 
-float GetFontScale() {
+} // namespace
+
+float Landscape::GetFontScale() {
     if (!knGraphics::Get->IsLandscape())
         return 1;
     return knGraphics::Get->GetSafeSize().height / LETTERS_PER_SCREEN_HEIGHT / knUIPopup::GetLetterWidthOnScreen();
 }
-
-} // namespace
 
 float Landscape::GetColumnShare(float widthInScreenHeights) {
     const knGraphics& screen = *knGraphics::Get;

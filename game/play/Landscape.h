@@ -12,8 +12,10 @@ float GetColumnShare(float widthInScreenHeights);
 /// The column of the main menu, which is as wide for its height as the default window.
 float GetMenuShare();
 
-/// Keeps the text of a popup, not yet opened, as small for the screen's height as it is in the default window. Comes
-/// after the popup has got its own `on_resolution_change`.
+/// The popups' font scale at which text is as small for the screen's height as it is in the default window.
+float GetFontScale();
+
+/// Gives a popup, not yet opened, that font scale. Comes after the popup has got its own `on_resolution_change`.
 void KeepTextSmall(knUIPopup* popup);
 
 } // namespace Landscape

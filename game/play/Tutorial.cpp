@@ -14,6 +14,7 @@
 #include "game/model/SaveData.h"
 #include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
+#include "game/play/Landscape.h"
 
 using namespace engine;
 
@@ -136,7 +137,7 @@ void Tutorial::_CreateTexts(const std::vector<std::string>& script) {
 
 void Tutorial::_LayoutTexts() {
     const float screenWidth = knGraphics::Get->GetSafeSize().width;
-    const float scale = knUIPopup::ScaleDependingOnFontAndAspectRatio(1);
+    const float scale = knUIPopup::ScaleDependingOnFontAndAspectRatio(Landscape::GetFontScale());
     float top = _menu->GetBoardArea().maxY();
     for (knLabel* text : _texts) {
         // A slide that went on from here would carry the text off the screen.

@@ -26,7 +26,7 @@ namespace {
 
 /// Where a line of a popup holds the fewest letters.
 constexpr Size NARROW_PHONE{360, 800};
-constexpr Size OTHER_SCREENS[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {1280, 720}};
+constexpr Size OTHER_SCREENS[] = {{1000, 1440}, {1080, 1920}, {1080, 2400}, {1536, 2048}, {1280, 720}};
 
 /// 30 September 2026: a long month's name in most languages, and the same daily packs on every run.
 constexpr std::int64_t NOON = 1790769600;
