@@ -133,7 +133,7 @@ void MeasureExecutable() {
     RealGame real;
     PrepareReturningPlayer(real);
     const Costs bare = MeasureBareWindow(real.Display());
-    Print("Launch to the first screen", SecondsToFirstScreen(real), "s", 1);
+    Print("Launch to the first screen, slid into place", SecondsToFirstScreen(real), "s", 1);
 
     const auto game = real.LaunchInWindow();
     Require(WaitUntil(real.Shows("play")), "the first screen did not come");
@@ -165,7 +165,6 @@ void PlayLevels(GameDriver& game, int first, int count) {
                        GameDriver::NB_OPENING_LEVELS + index / nbPacks);
         game.WaitUntilPlaying();
         game.FinishLevel();
-        game->Capture();
         // What the test doubles have written down is not the game's.
         game.TakeSounds();
         game.Shell().TakeMessages();
@@ -174,6 +173,7 @@ void PlayLevels(GameDriver& game, int first, int count) {
 }
 
 // By mouse and in real time this would take hours, so it is the same game in this process, on a hand-stepped clock.
+// No pixel is drawn, which keeps the graphics driver's caches out of the figure.
 void MeasureGrowth() {
     constexpr int LEVELS = 500;
     GameDriver game;
@@ -184,7 +184,7 @@ void MeasureGrowth() {
     const double heap = HeapMegabytes();
     const double resident = ResidentMegabytes(getpid());
     PlayLevels(game, warmUp, LEVELS);
-    Print("Growth over 500 levels, heap in use", HeapMegabytes() - heap, "MB", 1);
+    Print("Growth over 500 levels, heap in use", HeapMegabytes() - heap, "MB", 0.25);
     Print("Growth over 500 levels, resident", ResidentMegabytes(getpid()) - resident, "MB");
 }
 
