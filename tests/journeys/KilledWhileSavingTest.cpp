@@ -1,7 +1,7 @@
 #include "game/model/SaveData.h"
 #include "tests/support/RealGame.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -18,11 +18,17 @@ public:
     }
     ~FolderWatch() { close(_descriptor); }
 
-    [[nodiscard]] bool WaitForEvents(int count) const {
-        constexpr int PATIENCE_MS = 120'000;
+    /// False when the process has ended before that many were heard.
+    bool WaitForEvents(int count, ChildProcess& process) const {
+        constexpr int LOOK_AT_PROCESS_EVERY_MS = 100;
         pollfd request{.fd = _descriptor, .events = POLLIN};
         alignas(inotify_event) std::array<char, sizeof(inotify_event) + NAME_MAX + 1> buffer;
-        while (count > 0 && poll(&request, 1, PATIENCE_MS) == 1) {
+        while (count > 0) {
+            if (poll(&request, 1, LOOK_AT_PROCESS_EVERY_MS) != 1) {
+                if (process.HasEnded())
+                    break;
+                continue;
+            }
             const ssize_t length = read(_descriptor, buffer.data(), buffer.size());
             for (ssize_t at = 0; at < length; --count)
                 at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(&buffer[at])->len;
@@ -57,11 +63,12 @@ TEST(KilledWhileSavingTest, TheNextStartHasThatSaveOrTheOneBefore) {
         const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
         const FolderWatch saving(real.SaveFolder(), STEP_OF_A_SAVE);
         const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
-        ASSERT_TRUE(loading.WaitForEvents(1)) << game->Errors();
+        ASSERT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
         game->Signal(SIGTERM);
-        ASSERT_TRUE(saving.WaitForEvents(steps)) << game->Errors();
-        game->Signal(SIGKILL);
-        game->Wait();
+        // Like steps in a row may be heard as one, and then the save is over before the last step is heard.
+        if (saving.WaitForEvents(steps, *game))
+            game->Signal(SIGKILL);
+        EXPECT_THAT(game->Wait(), testing::AnyOf(EXIT_SUCCESS, ChildProcess::SIGNALLED + SIGKILL)) << game->Errors();
 
         const int before = std::exchange(runs, RunsThatTheNextStartFinds(real));
         EXPECT_TRUE(runs == before || runs == before + 1) << before << " runs became " << runs << " at step " << steps;
