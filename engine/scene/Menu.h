@@ -19,6 +19,9 @@ public:
     bool isEnabled() const { return _enabled; }
     void setEnabled(bool enabled);
 
+    /// Releases a held item without firing it, and stops following its finger.
+    void letGo();
+
 protected:
     void onExit() override;
     TouchClaim onTouchBegan(const Touch& touch) override;
@@ -39,7 +42,6 @@ private:
     bool isOnHeldItem(const Touch& touch) const;
     MenuItem* findItem(Vec2 point, Reach reach) const;
     bool hitsItemOfSibling(Vec2 point) const;
-    void letGo();
 
     bool _enabled = true;
     std::optional<Hold> _hold;

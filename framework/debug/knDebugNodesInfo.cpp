@@ -16,15 +16,16 @@ constexpr float LABEL_COLUMN_WIDTH = 180;
 
 void knDebug::NodesInfo::Compute(const Node* node, bool parentVisible) {
     const bool visible = parentVisible && node->isVisible();
-    const bool sprite = dynamic_cast<const Sprite*>(node) != nullptr;
     ++total_nodes;
-    total_sprites += sprite;
     visible_nodes += visible;
-    visible_sprites += visible && sprite;
     transparent_nodes += visible && node->getOpacity() <= MAX_TRANSPARENT_OPACITY;
-
     for (const Node* child : node->getChildren())
         Compute(child, visible);
+
+    if (dynamic_cast<const Sprite*>(node)) {
+        ++total_sprites;
+        visible_sprites += visible;
+    }
 }
 
 void knDebug::NodesInfo::ImGui() const {

@@ -17,12 +17,10 @@ constexpr float TILES_ABOVE_CENTERED_PACK = 1.5f;
 
 /// A button that scrolls along stays under the finger, and so would fire when the drag ends.
 void ReleaseHeldButtons(Node* content) {
-    if (auto* menu = dynamic_cast<Menu*>(content); menu && menu->isEnabled()) {
-        menu->setEnabled(false);
-        menu->setEnabled(true);
-    }
     for (Node* child : content->getChildren())
         ReleaseHeldButtons(child);
+    if (auto* menu = dynamic_cast<Menu*>(content))
+        menu->letGo();
 }
 
 } // namespace

@@ -72,6 +72,7 @@ Brox::~Brox() {
 }
 
 void Brox::Init() {
+    _ReadAhead();
     AddManager(_debug.get());
     AddManager(&_config);
     AddManager(&_ads);

@@ -44,11 +44,9 @@ public:
     /// Tells the analytics whether this save has known the instant app.
     static void UpdateInstantProperty();
 
-    /// For a host that wants a quick start: begins to decode the sprite sheet, the longest job of the loading, so that
-    /// it runs beside the jobs before it.
-    static void ReadAhead();
-
 private:
+    /// Begins to decode the two large pictures, so that the loading finds them ready when their turn comes.
+    static void _ReadAhead();
     std::vector<knContent*> _CreateStartupContents();
     template <class Content, class... Args>
     knContent* _MakeContent(Args&&... args);

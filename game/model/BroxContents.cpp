@@ -54,8 +54,10 @@ knContent* Brox::_MakeContent(Args&&... args) {
     return _startup_contents.emplace_back(std::make_unique<Content>(std::forward<Args>(args)...)).get();
 }
 
-void Brox::ReadAhead() {
-    engine::Director::get().getTextures().readAhead(SPRITE_SHEET + ".png");
+void Brox::_ReadAhead() {
+    engine::TextureCache& textures = engine::Director::get().getTextures();
+    textures.readAhead(Background::PICTURE);
+    textures.readAhead(SPRITE_SHEET + ".png");
 }
 
 std::vector<knContent*> Brox::_CreateStartupContents() {

@@ -1,4 +1,3 @@
-#include "engine/system/Scheduler.h"
 #include "framework/debug/knDebug.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knUIPopup.h"
@@ -36,8 +35,6 @@ int main(int argc, char** argv) {
     DesktopProgram program{.title = "Brox", .version = BROX_VERSION, .pointer_mode = GetPointerMode};
     program.create = [&](const std::string& switches, const Folders& folders) {
         shell.emplace(folders.cache, BROX_VERSION);
-        // The first frame comes after the launch, which has settled where the pictures are.
-        engine::Director::get().getScheduler().post(Brox::ReadAhead);
         return std::make_unique<Brox>(switches.c_str());
     };
     program.window_size = [] { return knGame::DefaultResolutionSize; };
