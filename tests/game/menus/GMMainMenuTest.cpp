@@ -58,7 +58,7 @@ TEST_F(MainMenuTest, TheNextLevelIsTheOneInProgressOrTheFirstUnsolvedAfterIt) {
     game.Save().GetLevelSave(Classic("A"), 30);
 
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"", -1, "A:0"},   {"gone", 5, "A:0"}, {"B", 100, "A:0"}, {"B", -1, "A:0"}, {"A", 2, "A:6"},  {"A", 9, "A:13"},
+        {"", -1, "A:0"},   {"gone", 5, "A:0"}, {"B", 100, "A:0"}, {"B", -1, "A:0"}, {"A", 2, "A:6"}, {"A", 9, "A:13"},
         {"A", 11, "A:11"}, {"A", 30, "A:30"},  {"A", 29, "A:30"}, {"A", 97, "B:2"}, {"T", 98, ""},
     };
     for (const auto& [pack, level, expected] : cases) {
@@ -133,7 +133,9 @@ TEST_F(MainMenuTest, ScrollingAScreenThatIsStillSlidingInLeavesItInLine) {
     game.Open("packs_node/pack:A/subpack:0");
     const Vec2 firstButton = game.PlaceOf("level:0");
     const std::function<void()> pageTurns[] = {[&] { game.Tap("levels_node/subpack:1"); },
-                                               [&] { game->Drag({500, 200}, {100, 200}, 6); }};
+                                               [&] {
+                                                   game->Drag({500, 200}, {100, 200}, 6);
+                                               }};
     for (const auto& turnPage : pageTurns) {
         game.Open("back_from_ls");
         game.Tap("packs_node/pack:A/subpack:0");

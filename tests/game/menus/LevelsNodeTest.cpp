@@ -17,7 +17,8 @@ TEST(LevelsNode, ShowsEachLevelsNumberAndStatusInItsPlace) {
     game.Save().GetLevelSave(Packs::Get->GetPack("A"), 22);
     game.Open("home_data/pack:A/subpack:1");
 
-    const std::tuple<int, bool, bool> cases[] = {{20, true, false}, {21, true, true}, {22, false, true}, {23, false, false}};
+    const std::tuple<int, bool, bool> cases[] = {
+        {20, true, false}, {21, true, true}, {22, false, true}, {23, false, false}};
     for (const auto& [level, completed, inProgress] : cases) {
         const std::string path = "level:" + std::to_string(level);
         SCOPED_TRACE(path);

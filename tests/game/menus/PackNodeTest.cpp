@@ -36,7 +36,9 @@ TEST(PackNode, ShowsTheSavedProgress) {
             save.AddCompletedLevel(Packs::Get->GetPack("B"), level);
     });
     game.OpenTab("classic");
-    const auto tile = [&](int order) { return static_cast<PackNode*>(game.Find("packs_node")->getChildren()[order].get()); };
+    const auto tile = [&](int order) {
+        return static_cast<PackNode*>(game.Find("packs_node")->getChildren()[order].get());
+    };
 
     EXPECT_EQ(LookOf(tile(0)->GetHeaderBars()), COMPLETE);
     EXPECT_EQ(LookOf(tile(1)->GetHeaderBars()), Split(27));

@@ -35,11 +35,17 @@ TEST_F(SettingsTest, EachToggleChangesItsPictureAndIsSavedAtOnce) {
         const char* event;
     };
     const std::tuple<const char*, bool SaveData::*, Outcome, Outcome> toggles[] = {
-        {"settings:sound", &SaveData::sound, {false, "menu_sound_no.png", "ui:settings_sound_off"},
+        {"settings:sound",
+         &SaveData::sound,
+         {false, "menu_sound_no.png", "ui:settings_sound_off"},
          {true, "menu_sound.png", "ui:settings_sound_on"}},
-        {"settings:contrast", &SaveData::high_contrast, {true, "menu_contrast_on.png", "ui:contrast_on"},
+        {"settings:contrast",
+         &SaveData::high_contrast,
+         {true, "menu_contrast_on.png", "ui:contrast_on"},
          {false, "menu_contrast_off.png", "ui:contrast_off"}},
-        {"settings:lefthanded", &SaveData::left_handed, {true, "menu_lefthanded_on.png", "ui:lefthanded_on"},
+        {"settings:lefthanded",
+         &SaveData::left_handed,
+         {true, "menu_lefthanded_on.png", "ui:lefthanded_on"},
          {false, "menu_lefthanded_off.png", "ui:righthanded_on"}},
     };
     for (const auto& [button, setting, first, second] : toggles) {
