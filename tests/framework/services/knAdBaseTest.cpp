@@ -9,6 +9,7 @@ public:
     using knAdBase::knAdBase;
 
     bool can_show = true;
+    bool closed = false;
     int nb_shows = 0;
     int nb_hides = 0;
 
@@ -19,7 +20,7 @@ protected:
     Result _InitializationComplete() override { return ErrorSuccess; }
     Result _AdLoaded() override { return ErrorSuccess; }
     Result _AdShowed() override { return ErrorSuccess; }
-    bool _AdClosed() override { return false; }
+    bool _AdClosed() override { return closed; }
 };
 
 class knAdBaseTest : public ServicesTest {
@@ -54,6 +55,28 @@ TEST_F(knAdBaseTest, AShowThatDoesNotStartSpendsTheRequest) {
     ad.Update(0);
     EXPECT_EQ(ad._GetState(), knAdState::LoadedAd);
     EXPECT_EQ(ad.nb_shows, 1);
+}
+
+TEST_F(knAdBaseTest, AShowAskedForDuringAShowIsNotKeptForTheNextAd) {
+    ListenToAds();
+    PromptAd ad(knAdType::Interstitial);
+    ad.Load();
+    ad.Show();
+    ad.Update(0);
+    ASSERT_EQ(ad._GetState(), knAdState::ShowingAd);
+
+    ad.Show();
+    ad.Load();
+    ad.closed = true;
+    ad.Update(0);
+    EXPECT_EQ(ad._GetState(), knAdState::LoadedAd);
+    EXPECT_EQ(ad.nb_shows, 1);
+
+    ad.GiveReward();
+    ad.Update(0);
+    EXPECT_EQ(ad._GetState(), knAdState::LoadedAd);
+    EXPECT_THAT(ad_events,
+                ElementsAre("interstitial fullscreen_ad_visible", "interstitial closed_ad", "interstitial reward"));
 }
 
 TEST_F(knAdBaseTest, ABannerStaysUntilItIsHiddenAndRemainsLoaded) {
