@@ -1,6 +1,7 @@
 #include "engine/system/View.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
+#include "game/play/FullGrid.h"
 #include "game/play/GMGame.h"
 #include "platform/desktop/GestureActor.h"
 #include "tests/support/MenuDriver.h"
@@ -90,6 +91,33 @@ TEST_F(MenusJourney, PlayResumesALevelUntilItIsSolvedAndThenMovesOn) {
     game.WaitForMenu();
     EXPECT_EQ(game.TextOf("level_counter"), "7");
     EXPECT_EQ(StartWith("play"), "A:7");
+}
+
+TEST_F(MenusJourney, EverySettingReachesTheBoardAfterARestart) {
+    game.OpenTab("settings");
+    for (const char* toggle : {"settings:sound", "settings:contrast", "settings:lefthanded"})
+        game.Tap(toggle);
+    game.Open("settings:difficulty");
+    game.Tap("autosetrc");
+    game.AnswerPopup("auto_hints_popup");
+
+    game.Restart();
+    game.WaitForMenu();
+    game.TakeSounds();
+    game.Open("home_data/pack:A/subpack:0");
+    ASSERT_EQ(StartWith("level:3"), "A:3");
+    // Its third row holds no mercury, so automatic completion would count it complete from the start.
+    game.TapCell({0, 0});
+    game.TapNumber(LineKind::Row, 2);
+    game.AdvanceSeconds(1);
+
+    EXPECT_THAT(game.TakeSounds(), IsEmpty());
+    const LevelState& grid = game.Play().GetLevelState();
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(grid.At({x, 2}), CellState::Unset) << x;
+    std::vector<GridNumber>& numbers = game.Play().GetBoard()->GetGrid().GetNumbers();
+    EXPECT_EQ(numbers.front().GetNode()->getChildren().back()->getColor(), BLACK) << "high contrast";
+    EXPECT_GT(TestEngine::CenterOf(*numbers.back().GetNode()).x, game.CellCenter({3, 3}).x) << "left-handed";
 }
 
 TEST_F(MenusJourney, TheWheelScrollsAndTurnsPagesAndPressesNothing) {
