@@ -133,6 +133,8 @@ private:
     // Messages
     bool _OnSubMenuMessage(const std::string& action);
     void _OnBackKey();
+    /// The bar stays while the level celebrates, but a solved grid is recorded and its statistics are final.
+    bool _IsSolved() const { return _state == GameState::Solved || _state == GameState::EndOfLevel; }
     void _OnUndoButton();
     void _OnHintButton();
     void _ReturnToBookmark();

@@ -108,7 +108,7 @@ void GMGame::_OnBackKey() {
 }
 
 void GMGame::_OnUndoButton() {
-    if (_menu.IsSubMenuOpen())
+    if (_menu.IsSubMenuOpen() || _IsSolved())
         return;
     AddUIEvent("undo");
     if (_undo.Clicked(_grid, _board.get()))
@@ -116,7 +116,7 @@ void GMGame::_OnUndoButton() {
 }
 
 void GMGame::_OnHintButton() {
-    if (_menu.IsSubMenuOpen())
+    if (_menu.IsSubMenuOpen() || _IsSolved())
         return;
     if (_hint.Clicked())
         _stats.hints = AddCounts(_stats.hints, 1);

@@ -75,6 +75,24 @@ TEST_F(GMGameTest, AWinIsOnDiskAndReportedBeforeItsAnimationWhichATapCutsShort) 
     EXPECT_FALSE(game.Save().HasLevelSave(GetPack("B"), 0));
 }
 
+TEST_F(GMGameTest, TheBarsButtonsTouchNothingOnceTheLevelIsSolved) {
+    game.StartAsReturningPlayer();
+    for (const char* button : {"button_undo", "button_help"}) {
+        SCOPED_TRACE(button);
+        game.OpenLevel("A", SMALL_LEVEL);
+        game.WaitUntilPlaying();
+        game.Solve();
+        const Rows solved = Grid();
+        game.Tap(button);
+        EXPECT_TRUE(game.IsPopupOpen("eol"));
+        EXPECT_FALSE(game.IsPopupOpen("hint"));
+        EXPECT_EQ(Grid(), solved);
+        EXPECT_EQ(Pictures(), solved);
+        EXPECT_EQ(game.Play().GetStats().undos, 0);
+        EXPECT_EQ(game.Play().GetStats().hints, 0);
+    }
+}
+
 TEST_F(GMGameTest, TheLastLevelCompletesItsPackOnceAndLeadsToThePacks) {
     constexpr int LAST = 99;
     game.StartAsReturningPlayer(LAST);
