@@ -235,6 +235,19 @@ TEST_F(MainMenuTest, TheGridIsRebuiltOnThePageThatItShows) {
     EXPECT_NEAR(game.PlaceOf("level:62").x, TALL.width / 2, 1);
 }
 
+TEST_F(MainMenuTest, TheGridFillsTheWidthOfATallScreenAndPartOfTheHeightOfAWideOne) {
+    // From one page to the next, in widths of a page: five buttons and four gaps of a twentieth, then the page's gap.
+    constexpr float PAGE_PITCH_IN_PAGES = 5.6f / 5.2f;
+    const std::pair<Size, float> cases[] = {{TALL, TALL.width / 1.3f}, {{900, 600}, 0.41f * 600}};
+    game.StartAtHome();
+    game.Open("home_data/pack:A/subpack:0");
+    for (const auto& [size, pageWidth] : cases) {
+        game.Resize(size);
+        EXPECT_NEAR(game.PlaceOf("level:20").x - game.PlaceOf("level:0").x, pageWidth * PAGE_PITCH_IN_PAGES, 1)
+            << size.width;
+    }
+}
+
 TEST_F(MainMenuTest, TheEntryPointServesOnceAndEndsWithTheApplication) {
     const auto reopen = [&] {
         knGame::Get->SetGameModeId(knGame::Get->GetGameModeId());
