@@ -11,7 +11,7 @@
 #include "framework/core/knMath.h"
 #include "framework/core/knProfiler.h"
 
-#include <cstdio>
+#include <charconv>
 
 using namespace engine;
 
@@ -28,6 +28,21 @@ constexpr float FRAME_TIME_BLEND = 0.05f;
 
 constexpr float LARGEST_SD_SIDE = 1280;
 constexpr int HD_TEXTURE_SIZE = 4096;
+
+/// Reads a decimal integer as "%d" would, white space and sign first, and leaves `text` after it. The switches come
+/// from whoever starts the program, so a number too large for an int counts as unreadable.
+std::optional<int> ReadInteger(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    const bool plus = text.starts_with('+');
+    if (plus && text.substr(1).starts_with('-'))
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data() + (plus ? 1 : 0), text.data() + text.size(), value);
+    if (error != std::errc())
+        return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
 
 } // namespace
 
@@ -63,10 +78,16 @@ void knGame::_ReadSwitches(std::string_view switches) {
     constexpr std::string_view RESOLUTION = "-r";
     if (const std::size_t at = switches.find(RESOLUTION); at != std::string_view::npos) {
         const std::string_view rest = switches.substr(at + RESOLUTION.size());
-        const std::string size(rest.substr(0, rest.find(' ')));
+        std::string_view size = rest.substr(0, rest.find(' '));
         int width = UNREADABLE_SIDE;
         int height = UNREADABLE_SIDE;
-        std::sscanf(size.c_str(), "%dx%d", &width, &height);
+        if (const std::optional<int> readWidth = ReadInteger(size)) {
+            width = *readWidth;
+            if (size.starts_with('x')) {
+                size.remove_prefix(1);
+                height = ReadInteger(size).value_or(UNREADABLE_SIDE);
+            }
+        }
         DefaultResolutionSize = {static_cast<float>(width), static_cast<float>(height)};
     }
     if (switches.find("-instant") != std::string_view::npos)

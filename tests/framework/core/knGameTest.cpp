@@ -240,6 +240,9 @@ TEST(knGame, LaunchSwitches) {
         {"-r 800x600", {100, 100}, false},
         {"--run", {100, 100}, false},
         {"-r640", {640, 100}, false},
+        {"-r+640x-480", {640, -480}, false},
+        {"-r99999999999x600", {100, 100}, false},
+        {"-r800x99999999999", {800, 100}, false},
     };
     for (const auto& [switches, size, instant] : cases) {
         const TestGame game(switches);
