@@ -53,7 +53,8 @@ void drawSector(Renderer& renderer, const SpriteFrame& frame, const DrawState& s
 
 ProgressTimer::ProgressTimer(Sprite* sprite, Type type) : _sprite(sprite), _type(type) {
     setAnchorPoint(CENTER);
-    setContentSize(sprite->getContentSize());
+    if (sprite)
+        setContentSize(sprite->getContentSize());
 }
 
 void ProgressTimer::setPercentage(float percentage) {
@@ -61,7 +62,7 @@ void ProgressTimer::setPercentage(float percentage) {
 }
 
 void ProgressTimer::draw(Renderer& renderer, const DrawState& state) {
-    const SpriteFrame* frame = _sprite->getSpriteFrame();
+    const SpriteFrame* frame = _sprite ? _sprite->getSpriteFrame() : nullptr;
     if (!frame)
         return;
 

@@ -6,6 +6,7 @@ namespace engine {
 
 /// Shows a part of a sprite's picture, cropped and never stretched. At p % it shows the part from 0 to p, or, reversed,
 /// the part from p to 100. It has the sprite's content size, and its own colour and opacity multiply the sprite's.
+/// Without a sprite it is empty.
 class ProgressTimer : public Node {
 public:
     enum class Type {

@@ -56,6 +56,11 @@ TEST_F(SpriteTest, ProgressCropsAndNeverStretches) {
         EXPECT_EQ(Corner(4, 2), shown) << percentage;
         timer->removeFromParent();
     }
+
+    ProgressTimer* withoutSprite = Place(ProgressTimer::create(nullptr, Bar));
+    withoutSprite->setPercentage(50);
+    EXPECT_EQ(withoutSprite->getContentSize(), Size{});
+    EXPECT_EQ(Corner(4, 2), (Rows{"....", "...."}));
 }
 
 TEST_F(SpriteTest, ShapesFollowTheirNodeAndStayUntilCleared) {
