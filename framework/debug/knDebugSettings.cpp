@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr float TOUCH_PADDING = 4;
 constexpr float SECONDS_UNTIL_SAVE = 1;
 constexpr std::size_t MAX_FILTER_LENGTH = 63;
 constexpr const char* FILTER_KEY = "LogFilter";
+constexpr const char* BLANKS = " \t\n\v\f\r";
 
 struct WindowPlace {
     const char* title;
@@ -54,12 +56,24 @@ void WriteOpenFlags(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffe
     text->append("\n");
 }
 
+std::string_view SkipBlanks(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(BLANKS), text.size()));
+}
+
+/// The line begins with the key itself; the blanks around the "=" may be left out, and the filter is one word.
 void ReadLogFilter(ImGuiContext*, ImGuiSettingsHandler*, void*, const char* line) {
-    auto [key, value] = SplitLine(line);
-    if (std::string word; key == FILTER_KEY && value >> word) {
-        ImStrncpy(knDebugLogs::_filter.InputBuf, word.c_str(), MAX_FILTER_LENGTH + 1);
-        knDebugLogs::_filter.Build();
-    }
+    std::string_view rest(line);
+    if (!rest.starts_with(FILTER_KEY))
+        return;
+    rest = SkipBlanks(rest.substr(std::string_view(FILTER_KEY).size()));
+    if (!rest.starts_with('='))
+        return;
+    rest = SkipBlanks(rest.substr(1));
+    const std::string word(rest.substr(0, std::min(rest.find_first_of(BLANKS), MAX_FILTER_LENGTH)));
+    if (word.empty())
+        return;
+    ImStrncpy(knDebugLogs::_filter.InputBuf, word.c_str(), MAX_FILTER_LENGTH + 1);
+    knDebugLogs::_filter.Build();
 }
 
 void WriteLogFilter(ImGuiContext*, ImGuiSettingsHandler* handler, ImGuiTextBuffer* text) {

@@ -48,6 +48,17 @@ TEST_F(knDebugOverlay, OddLinesInTheSettingsAreIgnoredOrCut) {
     for (const auto& [page, open] : {std::pair("knAds", false), {"Logs", true}, {"knInput", false}, {"Late", true}})
         EXPECT_EQ(knDebug::Get->PageOpenFlag(page), open) << page;
     EXPECT_EQ(knDebugLogs::_filter.InputBuf, std::string(63, 'f'));
+
+    // The key opens the line, and the blanks around "=" are optional.
+    for (const auto& [line, filter] : {std::pair("LogFilter=tight", "tight"),
+                                       {" LogFilter = indented", "tight"},
+                                       {"LogFilter\t= \ttabbed", "tabbed"},
+                                       {"LogFilters = plural", "tabbed"}}) {
+        overlay.Toggle();
+        app.SaveFolder().Write("imgui.ini", std::string("[knDebugSettings][Data]\n") + line + "\n");
+        overlay.Toggle();
+        EXPECT_STREQ(knDebugLogs::_filter.InputBuf, filter) << line;
+    }
 }
 
 TEST_F(knDebugOverlay, ACloseBoxClearsTheCheckboxAndIsSaved) {
