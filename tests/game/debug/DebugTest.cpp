@@ -76,6 +76,37 @@ TEST_F(DebugTest, EveryPageDrawsOnTheMenuAndInALevel) {
     EXPECT_TRUE(game->Capture().rgba == board.rgba);
 }
 
+TEST_F(DebugTest, TheOverlayComesAndGoesWithEveryPageOpenWhileTheScreensChange) {
+    const auto flicker = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            overlay.Toggle();
+            overlay.Toggle();
+        }
+        EXPECT_TRUE(knDebug::IsOverlayOpen());
+        EXPECT_EQ(engine::Rasterizer::takeError(), 0u);
+    };
+    game.StartAsReturningPlayer();
+    overlay.Toggle();
+    for (const knDebug::CustomDebug& page : knDebug::Get->GetPages())
+        overlay.TogglePage(page.name);
+    knDebug::Get->GetNavigator().SetSelectedNode(game.Game().GetGameMode());
+    flicker(3);
+
+    game.OpenLevel("A", 10);
+    flicker(2);
+    game.WaitUntilPlaying();
+    flicker(2);
+    game.Game().SetGameModeId(GAME_MODE_MAIN_MENU);
+    game.FinishLoading();
+    flicker(2);
+
+    for (const knDebug::CustomDebug& page : knDebug::Get->GetPages())
+        EXPECT_TRUE(knDebug::Get->PageOpenFlag(page.name)) << page.name;
+    overlay.Toggle();
+    EXPECT_FALSE(knDebug::IsOverlayOpen());
+    EXPECT_EQ(knDebug::Get->GetNavigator().GetSelectedNode(), nullptr);
+}
+
 TEST_F(DebugTest, TheInspectorPicksAndMovesACellAndDoesNotKeepThePlayScreenAlive) {
     game.StartOnLevel("A", 10);
     knNodesNavigator& navigator = knDebug::Get->GetNavigator();
