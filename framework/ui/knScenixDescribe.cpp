@@ -4,7 +4,11 @@
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUILayoutable.h"
 
+#include <cxxabi.h>
+
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 using namespace engine;
@@ -102,7 +106,12 @@ struct HierarchyWalk {
 } // namespace
 
 std::string knScenix::ComputeNodeClassName(const engine::Node* node) {
-    std::string_view name = typeid(*node).name();
+    // The compiler's type information holds the mangled name, which only a demangler makes readable.
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                               &std::free);
+    std::string_view name = status == 0 && readable ? readable.get() : mangled;
     for (const std::string_view prefix : {"class ", "engine::"}) {
         if (name.starts_with(prefix))
             name.remove_prefix(prefix.size());

@@ -4,6 +4,7 @@
 #include "framework/debug/knDebug.h"
 #include "framework/debug/knDebugVar.h"
 #include "framework/debug/knDebugVars.h"
+#include "framework/ui/knUILayoutableNode.h"
 #include "tests/framework/ui/UIFixtures.h"
 
 using namespace engine;
@@ -117,10 +118,12 @@ TEST_F(knScenixTest, LogsAHierarchyBetweenTwoDepths) {
     const std::size_t before = app.Log().Lines().size();
     knScenix::LogHierarchy(root, knScenix::DebugDrawMode::BoxesAndLayouts, true, 1, 1, false);
     ASSERT_EQ(app.Log().Lines().size(), before + 1);
-    EXPECT_THAT(app.Log().Lines().back(),
-                testing::AllOf(testing::StartsWith(":   01 child:"),
-                               testing::EndsWith(":Vff pos(0.0,0.0,0,2), piv(0.0, 0.0), cs(10.0,20.0), scale(1.0) "
-                                                 "(bbwrld:(0.0,0.0)->(10.0,20.0)size(10.0,20.0) tag(-1)")));
+    EXPECT_EQ(app.Log().Lines().back(), ":   01 child:Node:Vff pos(0.0,0.0,0,2), piv(0.0, 0.0), cs(10.0,20.0), "
+                                        "scale(1.0) (bbwrld:(0.0,0.0)->(10.0,20.0)size(10.0,20.0) tag(-1)");
+
+    Node* panel = knUILayoutableNode::create("panel");
+    panel->setVisible(false);
+    EXPECT_EQ(knScenix::GenerateNodeInfosShort(panel), "panel:knUILayoutableNode:H 0.0,0.0");
 }
 
 TEST_F(knScenixTest, ADebugVariableMovesTheNodeThatHasItsPath) {
