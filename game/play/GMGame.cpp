@@ -109,6 +109,8 @@ void GMGame::_SetState(GameState state) {
         _StartLevel();
         break;
     case GameState::Solved:
+        // The automatic completion can solve the grid while a hint about it is still open.
+        _hint.ClosePopup();
         _CancelStroke();
         _RecordWin();
         _success_countdown = _board->PlaySuccessAnim();

@@ -44,6 +44,11 @@ void Hint::UpdateLevelState() {
     _steps.clear();
 }
 
+void Hint::ClosePopup() {
+    if (const engine::Ref<knUIPopup> popup = _popup)
+        popup->Close();
+}
+
 void Hint::Show(bool show, bool skipIfLineError) {
     if (show == (_state != State::None))
         return;

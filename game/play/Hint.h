@@ -34,6 +34,9 @@ public:
     /// The player's grid has changed.
     void UpdateLevelState();
 
+    /// Closes the popup that explains the hint, if it is still open.
+    void ClosePopup();
+
     bool UICallback(const std::string& action) const { return action == "ok"; }
 
 private:

@@ -72,6 +72,19 @@ TEST_F(HintTest, ARetryForgetsTheStepsOfTheOldGrid) {
     EXPECT_EQ(game.PopupText("hint"), forBlankGrid);
 }
 
+TEST_F(HintTest, GoesWithTheLevelThatTheAutomaticCompletionFinishes) {
+    game.Paint(DrawGrid({"####", "#..#", "....", ".#.."}));
+    game.Tap("button_help");
+    ASSERT_TRUE(game.IsPopupOpen("hint"));
+    ASSERT_TRUE(game->AdvanceUntil([&] { return game.Play().GetState() == GameState::Solved; }));
+    game.AdvanceSeconds(4);
+    EXPECT_TRUE(game.IsPopupOpen("eol"));
+    EXPECT_FALSE(game.IsPopupOpen("hint"));
+    game.Tap("eol:next");
+    game.WaitUntilPlaying();
+    EXPECT_FALSE(knUIPopup::IsAnyPopupOpened());
+}
+
 TEST_F(HintTest, ComesByItselfWhenAGridThatLooksFinishedIsWrong) {
     game.Paint(DrawGrid({"####", ".#.#", "....", "#..."}));
     game.AdvanceSeconds(1.3f);
