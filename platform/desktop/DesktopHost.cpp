@@ -169,6 +169,8 @@ void DesktopHost::_Handle(const SDL_Event& event, PointerMode mode) {
         _close_requested = true;
     else if (event.type == SDL_WINDOWEVENT)
         _HandleWindow(event);
+    else if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT)
+        SDL_free(event.drop.file); // Nothing is played from a dropped file, but its name is ours to free.
     else if (_in_foreground || event.type == SDL_KEYUP)
         _pump.Handle(event, mode);
 }

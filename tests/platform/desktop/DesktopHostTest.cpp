@@ -82,6 +82,21 @@ TEST_F(DesktopHostTest, TheFrameKeepsTheWayUpInWhichItStarted) {
     EXPECT_EQ(record.calls, Calls{"1200x500"});
 }
 
+TEST_F(DesktopHostTest, AFileOrTextDroppedOnTheWindowIsLetGo) {
+    ASSERT_TRUE(Start());
+    // The event queue keeps the room that its events took, so that room is taken once before counting.
+    const auto dropBoth = [](const std::function<char*()>& name) {
+        for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT})
+            Push({.drop = {.type = type, .file = name()}});
+    };
+    dropBoth([] { return nullptr; });
+    RunFrames(1);
+    const int allocations = SDL_GetNumAllocations();
+    dropBoth([] { return SDL_strdup("level.txt"); });
+    RunFrames(1);
+    EXPECT_EQ(SDL_GetNumAllocations(), allocations);
+}
+
 TEST_F(DesktopHostTest, ATinySizeIsRaised) {
     ASSERT_TRUE(Start({100, -5}));
     EXPECT_EQ(GetView().getWindowSize(), (Size{320, 320}));
