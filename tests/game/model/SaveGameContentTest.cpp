@@ -96,6 +96,23 @@ TEST_F(SaveGameContentTest, AnEqualCopyOrAFailedLoadChangesNothing) {
     EXPECT_EQ(game.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
 }
 
+TEST_F(SaveGameContentTest, ACopyIsReadIntoTheSaveKeyByKey) {
+    StartWithCloud();
+    game.Save().high_contrast = true;
+    ASSERT_FALSE(game.Save().pack_saves.empty());
+
+    // A copy from an edition that had neither the setting nor the list.
+    const std::string text = "{\"PlayTime\":500}\n";
+    engine::Bytes copy(text.begin(), text.end());
+    for (const std::uint8_t byte : knSave::_ComputeIntegrityValue(copy))
+        copy.push_back(byte);
+    ASSERT_TRUE(SaveGameContent::UseMostPlayedSave({copy}));
+
+    EXPECT_EQ(game.Save().play_time, 500);
+    EXPECT_TRUE(game.Save().high_contrast) << "a setting that the copy lacks keeps its value";
+    EXPECT_TRUE(game.Save().pack_saves.empty()) << "a list holds what the copy holds";
+}
+
 TEST_F(SaveGameContentTest, OnlyASaveThatReachedTheDiskGoesToTheCloud) {
     StartWithCloud();
     ASSERT_TRUE(game.Save().SaveGame());
