@@ -3,6 +3,8 @@
 #include "framework/ui/knGraphics.h"
 #include "framework/ui/knInput.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -27,25 +29,43 @@ void Input::Layout(const Rect& pinchArea, const Rect& cellArea) {
 }
 
 void Input::Update(float) {
-    const int fingers = knInput::Get->GetGestureCount();
-    const bool oneFingerOnBoard =
-        fingers == 1 && knButtonLayerSelector::Get->GetCurrentLayer() == knButtonLayerSelector::BASE_LAYER;
-    const knGesture* finger = oneFingerOnBoard ? &knInput::Get->GetGesture(0) : nullptr;
+    const bool onBoard = knButtonLayerSelector::Get->GetCurrentLayer() == knButtonLayerSelector::BASE_LAYER;
+
+    // A finger that has lifted is still listed in the next frame, in which another may already have come down. That
+    // one is the next touch, not a second finger: it neither cancels the drag before it nor goes unheard.
+    const knGesture* own = nullptr;
+    std::vector<const knGesture*> others;
+    for (int index = 0; index < knInput::Get->GetGestureCount(); ++index) {
+        const knGesture& finger = knInput::Get->GetGesture(index);
+        if (_drag.active && finger.GetId() == _finger_id)
+            own = &finger;
+        else if (!finger.IsEnded() || finger.IsNew())
+            others.push_back(&finger);
+    }
+    const bool ownIsDown = own && !own->IsEnded();
 
     _number.reset();
     _drag.began = false;
-    _drag.ended = _drag.active && (!finger || finger->IsNew());
-    _drag.cancelled = _drag.ended && fingers > 1;
-    _drag.active = _drag.active && !_drag.ended;
+    _drag.ended = false;
+    _drag.cancelled = false;
+    if (_drag.active) {
+        if (own && onBoard && others.empty())
+            _FollowFinger(*own);
+        _drag.cancelled = ownIsDown && !others.empty();
+        _drag.ended = !own || !onBoard || !others.empty();
+        _drag.active = !_drag.ended;
+    }
 
-    if (finger && finger->IsNew())
-        _TouchDown(finger->GetFirstPosition());
-    if (finger && _drag.active)
-        _FollowFinger(*finger);
+    if (!_drag.active && !ownIsDown && onBoard && others.size() == 1 && others.front()->IsNew()) {
+        _TouchDown(*others.front());
+        if (_drag.active)
+            _FollowFinger(*others.front());
+    }
     _UpdatePinch();
 }
 
-void Input::_TouchDown(Vec2 point) {
+void Input::_TouchDown(const knGesture& finger) {
+    const Vec2 point = finger.GetFirstPosition();
     const Coords cell = _PixelToCell(point);
     if (cell == Coords::Invalid) {
         _number = _PixelToRC(point);
@@ -54,6 +74,7 @@ void Input::_TouchDown(Vec2 point) {
     _drag.start = _drag.current = cell;
     _drag.moved = false;
     _drag.active = _drag.began = true;
+    _finger_id = finger.GetId();
 }
 
 void Input::_FollowFinger(const knGesture& finger) {

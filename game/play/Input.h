@@ -62,7 +62,7 @@ public:
 private:
     Coords _PixelToCell(engine::Vec2 point) const;
     std::optional<Number> _PixelToRC(engine::Vec2 point) const;
-    void _TouchDown(engine::Vec2 point);
+    void _TouchDown(const knGesture& finger);
     void _FollowFinger(const knGesture& finger);
     void _UpdatePinch();
 
@@ -71,6 +71,7 @@ private:
     knPinch _pinch{knButtonLayerSelector::BASE_LAYER};
     engine::Rect _cell_area;
     Drag _drag;
+    int _finger_id = 0;
     std::optional<Number> _number;
     std::optional<engine::Vec2> _pan_start_center;
     std::optional<float> _zoom_start_distance;

@@ -175,4 +175,24 @@ TEST_F(InputTest, AFingerThatCameDownDuringTheStartAnimationLeavesAResumedLevelA
     EXPECT_EQ(Pictures(), Grid());
 }
 
+TEST_F(InputTest, AFingerThatLiftsAsTheNextComesDownIsNoSecondFinger) {
+    // Two thumbs taking turns: the one lifts in the frame in which the other lands.
+    const int first = PressCell({0, 0});
+    MoveTo(first, {2, 0});
+    game->Release(first);
+    const int second = game->Press(game.CellCenter({3, 3}));
+    game.Advance();
+    Lift(second);
+    EXPECT_EQ(Grid(), (Rows{"###.", "....", "....", "...#"}));
+
+    // And a number touched as a tap lifts is heard too.
+    const int tap = PressCell({0, 1});
+    game->Release(tap);
+    const int onNumber = game->Press(game.CellCenter({-1, 3}));
+    game.Advance();
+    Lift(onNumber);
+    EXPECT_EQ(Grid(), (Rows{"###.", "#...", "....", "xxx#"}));
+    EXPECT_EQ(Pictures(), Grid());
+}
+
 } // namespace
