@@ -1,6 +1,10 @@
+#include "framework/core/knGame.h"
 #include "framework/ui/knUI.h"
 #include "game/menus/GMMainMenu.h"
 #include "tests/game/play/PlayFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
 
 using namespace engine;
 using testing::Contains;
@@ -208,12 +212,17 @@ TEST_F(GMGameTest, ALevelThatDoesNotExistIsReported) {
     EXPECT_EQ(MenuScreen(), Screen::Home);
 }
 
-TEST_F(GMGameTest, SharingSendsTheGamesLinkAndPutsThePopupBack) {
+TEST_F(GMGameTest, SharingSendsTheGamesLinkWithAPictureAndPutsThePopupBack) {
+    const TempFolder cache;
     game.StartOnLevel("A", 6);
+    knGame::_cache_dir.Set(cache.Path());
     game.FinishLevel();
     EXPECT_TRUE(knUI::UICallback("share", knUIType::Silent));
     game.Advance(2);
-    EXPECT_THAT(game.Shell().Take("share"), testing::ElementsAre(Contains(testing::HasSubstr("Brox. http"))));
+    const std::string picture = cache.Path() + "image.jpg";
+    EXPECT_THAT(game.Shell().Take("share"),
+                testing::ElementsAre(testing::ElementsAre(testing::HasSubstr("Brox. http"), picture)));
+    EXPECT_TRUE(std::filesystem::exists(picture));
     EXPECT_TRUE(game.IsShown("eol:next"));
 }
 
