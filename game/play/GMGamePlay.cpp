@@ -1,3 +1,4 @@
+#include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knGraphics.h"
 #include "game/model/Level.h"
 #include "game/model/SaveData.h"
@@ -14,6 +15,10 @@ constexpr float AUTO_COMPLETION_DELAY = 1.0f;
 constexpr float ERROR_HINT_DELAY = 1.5f;
 
 constexpr float RECENTER_INSET = 4;
+
+bool IsBoardInFront() {
+    return knButtonLayerSelector::Get->GetCurrentLayer() == knButtonLayerSelector::BASE_LAYER;
+}
 
 bool IsAutoCompletionOn() {
     return SaveData::Main->rc_correct_with_mercury_only;
@@ -48,7 +53,8 @@ void GMGame::_Play(float dt) {
     _CompleteAutomatically(dt);
     if (_grid != _last_seen)
         _OnGridChanged();
-    if (HasRunOut(_error_timer, dt, ERROR_HINT_DELAY))
+    // The hint's popup would come over one that the player has opened and take its input, so it waits for the board.
+    if (HasRunOut(_error_timer, dt, ERROR_HINT_DELAY) && IsBoardInFront())
         _hint.Show(true, true);
 }
 

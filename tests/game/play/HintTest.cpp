@@ -100,6 +100,21 @@ TEST_F(HintTest, ComesByItselfWhenAGridThatLooksFinishedIsWrong) {
     EXPECT_FALSE(game.IsPopupOpen("hint"));
 }
 
+TEST_F(HintTest, ComingByItselfWaitsForThePlayersPopupsToClose) {
+    game.Paint(DrawGrid({"####", ".#.#", "....", "#..."}));
+    Choose("retry");
+    game.AdvanceSeconds(2);
+    EXPECT_FALSE(game.IsPopupOpen("hint"));
+    game.AnswerPopup("retry", NO);
+    game.PressBack();
+    Settle();
+    EXPECT_FALSE(game.Play().GetInGameMenu().IsSubMenuOpen());
+    EXPECT_EQ(game.PopupText("hint"), AfterBulbRule("hint_glazikincorrect"));
+    game.AnswerPopup("hint");
+    game.TapCell({3, 3});
+    EXPECT_EQ(Grid()[3], "#..#");
+}
+
 TEST_F(HintTest, DoesNotComeByItselfForAnErrorThatANumberShows) {
     game.Paint(DrawGrid({"####", "####", "xxxx", "x#xx"}));
     game.AdvanceSeconds(3);
