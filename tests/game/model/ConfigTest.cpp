@@ -74,6 +74,8 @@ TEST_F(ConfigTest, ARefusedAnswerIsAskedForAgainAfterTenSeconds) {
         game.Advance();
         EXPECT_EQ(server->Requests().size(), refused + 1);
     }
+    // The server has heard the last request, but its answer may still be on the way.
+    AwaitAnswer();
     EXPECT_EQ(Config::GetParam(Config::ID_ADS), 2);
 }
 
