@@ -167,8 +167,10 @@ void InGameMenu::SetLevelInfo(const Pack* pack, int width, int height, bool hard
     _pack_short_name->setString(pack->GetName(PackName::Short));
     _size_label->setString(Packs::SizeStringFromLevelSize(width, height));
 
-    // A landing left over from the level before would show the badge again.
+    // A landing left over from the level before would show the badge again. Left at its final look, the badge would
+    // count as landed and ride in with the tab instead of landing on every hard level.
     _hard_badge->stopAllActions();
+    _hard_badge->setOpacity(0);
     _hard_badge->setVisible(hard);
 }
 

@@ -81,8 +81,17 @@ TEST_F(InGameMenuTest, TheHardBadgeLandsOnHardLevelsOnly) {
     EXPECT_TRUE(game.IsShown("hard badge"));
     EXPECT_FLOAT_EQ(game.Find("hard badge")->getScale(), 1.3f);
 
-    game.OpenLevel("A", LAST_HARD_LEVEL);
+    // The level before, hard too: its badge lands again rather than riding in at its final size with the tab.
+    game.OpenLevel("A", LAST_HARD_LEVEL - 1);
     game.WaitUntilPlaying();
+    game.AdvanceSeconds(5);
+    game.Play().GoToNextLevel();
+    game.AdvanceSeconds(3.45f);
+    EXPECT_GT(game.Find("hard badge")->getScale(), 1.3f);
+    EXPECT_LT(game.Find("hard badge")->getOpacity(), OPAQUE);
+    game.AdvanceSeconds(1);
+    EXPECT_FLOAT_EQ(game.Find("hard badge")->getScale(), 1.3f);
+
     game.Play().GoToNextLevel();
     game.AdvanceSeconds(5);
     EXPECT_EQ(LevelNumberText(), "81");
