@@ -148,6 +148,42 @@ TEST_F(knUILayoutableTest, AResizeEndsATweenAtItsGoal) {
     EXPECT_EQ(node->getOpacity(), OPAQUE);
 }
 
+TEST_F(knUILayoutableTest, EqualisesScalesThatDifferByRoundingOnly) {
+    struct Case {
+        Size ideal;
+        Vec2 scale;
+    };
+    for (const Case& row : {Case{{0.100004f, 0.1f}, {1.00004f, 1.00004f}}, {{0.1f, 0.10002f}, {1, 1.0002f}}}) {
+        knUILayoutableNode* node = AddNode();
+        node->AddLayout(knUILayout::create("main", CENTER, CENTER, row.ideal));
+        EXPECT_NEAR(node->getScaleX(), row.scale.x, 1e-6f);
+        EXPECT_NEAR(node->getScaleY(), row.scale.y, 1e-6f);
+        EXPECT_EQ(node->getScaleX() == node->getScaleY(), row.scale.x == row.scale.y);
+    }
+}
+
+TEST_F(knUILayoutableTest, ApplyingStopsEveryActionOfTheNode) {
+    knUILayoutableNode* node = AddNode();
+    node->runAction(actions::repeatForever(actions::moveBy(1, {10, 0})));
+    node->AddLayout(At("main", CENTER));
+    EXPECT_FALSE(node->hasActions());
+    app->Step(1);
+    EXPECT_TRUE(Near(CenterOf(node), {500, 250}));
+}
+
+TEST_F(knUILayoutableTest, AnOrientationWithoutTheNamedLayoutLeavesTheNodeWhereItIs) {
+    knUILayoutableNode* node = AddNode();
+    node->AddLayout(At("main", CENTER));
+    node->AddLayout(At("tall", {0.2f, 0.2f}), knOrientation::Portrait);
+    EXPECT_EQ(node->SetLayout("tall"), nullptr);
+    node->ReLayout(false);
+    app.Resize({1000, 400});
+    EXPECT_TRUE(Near(CenterOf(node), {500, 250}));
+
+    app.Resize({400, 800});
+    EXPECT_TRUE(Near(CenterOf(node), {80, 160}));
+}
+
 TEST_F(knUILayoutableTest, ReportsMisuseAndStaysFinite) {
     knUILayoutableNode* empty = app.Add(knUILayoutableNode::create("empty"));
     empty->AddLayout(knUILayout::create("", CENTER, CENTER, {0.5f, 0}));
