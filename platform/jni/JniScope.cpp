@@ -62,6 +62,8 @@ jobjectArray JniScope::ToJava(const std::vector<std::string>& texts) {
 
     const auto count = static_cast<jsize>(texts.size());
     const jobjectArray array = _env->NewObjectArray(count, stringClass, nullptr);
+    if (!array)
+        return nullptr;
     for (jsize i = 0; i < count; ++i) {
         const jstring element = ToJava(texts[i]);
         if (!element)
