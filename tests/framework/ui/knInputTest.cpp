@@ -1,6 +1,7 @@
 #include "framework/ui/knInput.h"
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/system/View.h"
 #include "framework/ui/knButtonLayerSelector.h"
 #include "framework/ui/knPinch.h"
 #include "framework/ui/knUI.h"
@@ -79,6 +80,17 @@ TEST_F(knInputTest, VelocityCoversTheLastCentimetreOrTenthOfASecond) {
     EXPECT_NEAR(speedOf({{0, 0.02f}, {0.5f, 0.02f}, {1.7f, 0.02f}}), 30, 0.01f);
     EXPECT_NEAR(speedOf({{0, 0.02f}, {0.6f, 0.02f}, {0.8f, 0.02f}, {0.8f, 0.16f}}), 1, 0.01f);
     EXPECT_EQ(speedOf({{3, 1}}), 0);
+}
+
+TEST_F(knInputTest, CentimetresFollowTheDensityOfTheScreenOrAFallback) {
+    View& view = *Director::get().getView();
+    const float devicesOwn = view.getDpi();
+    for (const auto& [dpi, pixelsPerCentimeter] : {std::pair{254.0f, 100.0f}, {0.0f, 94.488f}, {-3.0f, 94.488f}}) {
+        view.setDpi(dpi);
+        EXPECT_NEAR(knGraphics::CentimetersToPixels(1), pixelsPerCentimeter, 0.001f) << dpi;
+        EXPECT_NEAR(knGraphics::PixelsToCentimeters(pixelsPerCentimeter * 3), 3, 0.001f) << dpi;
+    }
+    view.setDpi(devicesOwn);
 }
 
 TEST_F(knInputTest, TwoBackKeysInOneFrameAreOneMessage) {
