@@ -67,6 +67,9 @@ TEST_F(knUITest, TheQuitPopupQuitsOnYesAndOnTheBackKey) {
     EXPECT_TRUE(Director::get().hasEnded());
 
     app.Restart();
+    knUIPopup* below = knUIPopup::Create("below");
+    below->params.back_closes = true;
+    below->Open();
     ask();
     app->PressBack();
     EXPECT_TRUE(Director::get().hasEnded());
