@@ -11,8 +11,9 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -28,6 +29,16 @@ void ReadList(LegacyReader& reader, ReadEntry readEntry) {
     const int count = reader.ReadInt();
     for (int index = 0; index < count && !reader.IsAtEnd(); ++index)
         readEntry(index);
+}
+
+/// 0 without digits; -1, which places no level, for a number too large for an int.
+int ReadLeadingDigits(std::string_view text) {
+    int number = 0;
+    const auto digits = std::ranges::find_if_not(text, [](char c) { return c >= '0' && c <= '9'; });
+    if (std::from_chars(text.data(), text.data() + (digits - text.begin()), number).ec ==
+        std::errc::result_out_of_range)
+        return -1;
+    return number;
 }
 
 void SkipLevelInProgress(LegacyReader& reader) {
@@ -104,7 +115,10 @@ bool LegacySaveGame::CatchUp(SaveData& save, knSaveRWWrapper& transport) const {
     if (!CanPlaceLevels() || !Load(old, transport))
         return false;
 
+    // Only the levels are late: the player's own latest level and hard win stand.
     const bool playedHard = save.played_hard;
+    const std::string latestPack = save.latest_level_pack_id;
+    const int latestLevel = save.latest_level_level_id;
     bool lackedNone = true;
     for (const PackSave& record : old.pack_saves) {
         const Pack* pack = Packs::Get->GetPack(record.pack_id);
@@ -116,6 +130,8 @@ bool LegacySaveGame::CatchUp(SaveData& save, knSaveRWWrapper& transport) const {
         }
     }
     save.played_hard = playedHard;
+    save.latest_level_pack_id = latestPack;
+    save.latest_level_level_id = latestLevel;
     return lackedNone;
 }
 
@@ -158,6 +174,6 @@ LegacySaveGame::MappedLevel LegacySaveGame::GetPackAndLevelFromLegacy(const std:
 
     const std::string text = entry.asString();
     const std::size_t colon = text.rfind(':');
-    const std::string level = colon == std::string::npos ? text : text.substr(colon + 1);
-    return {Packs::Get->GetPack(text.substr(0, colon)), std::atoi(level.c_str())};
+    const std::string_view level = colon == std::string::npos ? text : std::string_view(text).substr(colon + 1);
+    return {Packs::Get->GetPack(text.substr(0, colon)), ReadLeadingDigits(level)};
 }

@@ -6,6 +6,9 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/Knz.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +179,8 @@ TEST(LegacyCatchUpTest, LevelsThatAMissingDataFileKeptOutComeWithALaterStart) {
             EXPECT_THAT(game.Log().TakeErrors(), testing::Not(IsEmpty()));
             game.Save().sound = true;
             game.Save().AddCompletedLevel(Packs::Get->GetPack("D-003000-00"), run);
+            game.Save().latest_level_pack_id = "B";
+            game.Save().latest_level_level_id = 7;
             game.Stop();
         }
 
@@ -188,10 +193,42 @@ TEST(LegacyCatchUpTest, LevelsThatAMissingDataFileKeptOutComeWithALaterStart) {
             EXPECT_THAT(CompletedInPackA(game.Save()), ElementsAre(0, 1, 2, 3, 4, 5, 21, 23));
             EXPECT_EQ(game.Save().GetNbCompletedLevels(), 8 + 2);
             EXPECT_TRUE(game.Save().sound);
+            EXPECT_EQ(game.Save().latest_level_pack_id + ":" + std::to_string(game.Save().latest_level_level_id), "B:7")
+                << "the home screen goes on from the player's own latest level";
             game.Stop();
         }
         EXPECT_FALSE(engine::files::exists(game.SaveFolder().Path() + "import.unfinished"));
     }
+}
+
+TEST(LegacyMappingTest, AnEntryNamesAPackAndTheLevelInItsLeadingDigits) {
+    LogCapture log;
+    TempFolder folder;
+    engine::files::setSearchPaths({folder.Path()});
+    folder.Write("levels/classic.packs.knz", PackKnz(R"({"id":"A","levels":[{},{},{}]})"));
+    folder.Write("levels/legacy.mapping.knz",
+                 PackKnz(R"({"5x5:0":"A:2","5x5:1":"A","5x5:2":"A:99999999999","5x5:3":"A:-5","5x5:4":"Z:1",)"
+                         R"("5x5:5":"A:B:2","5x5:6":"A:1x","5x5:7":3})"));
+    Packs packs;
+    packs.PreLoad("classic");
+    packs.Load();
+    const LegacySaveGame legacy;
+    engine::files::setSearchPaths({});
+
+    const struct {
+        int old_level;
+        const char* pack;
+        int level;
+    } cases[] = {
+        {0, "A", 2}, {1, "A", 0}, {2, "A", -1}, {3, "A", 0}, {4, "", 1},
+        {5, "", 2},  {6, "A", 1}, {7, "", -1},  {8, "", -1},
+    };
+    for (const auto& [oldLevel, pack, level] : cases) {
+        const auto [mappedPack, mappedLevel] = legacy.GetPackAndLevelFromLegacy("5x5", oldLevel);
+        EXPECT_EQ(mappedPack ? mappedPack->GetId() : "", pack) << oldLevel;
+        EXPECT_EQ(mappedLevel, level) << oldLevel;
+    }
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST(LegacyReaderTest, ATextEndsAtItsFirstZeroAndTakesItsWholeLength) {
