@@ -95,3 +95,36 @@ TEST_F(knAdsTest, AUIMessageArrivesLikeAReplyOfTheShell) {
     EXPECT_THAT(analytics.TakeEvents(), ElementsAre("ads2:none:global_inited:Success:test2"));
     EXPECT_THAT(Errors(), ElementsAre("could not find provider knAdsX", "knAds: unfound knAdsX"));
 }
+
+TEST_F(knAdsTest, AForcedStateSteersTheMediationsChoicesButNotWhatItReads) {
+    Start();
+    ReadyRewardedAd(FIRST_ADAPTER);
+    knAdBase& second = ReadyRewardedAd(SECOND_ADAPTER);
+    knAdBase& ad = *knAds::Get->Ad(knAdType::Rewarded);
+    knAds::Get->DEBUG_CycleForceAdState();
+    knAds::Get->DEBUG_CycleForceAdState();
+    ASSERT_EQ(ad._GetState(), knAdState::LoadedAd);
+
+    second.Load();
+    app->Advance();
+    Reply(SECOND_ADAPTER, "loaded|rewarded|Success");
+    app->Advance();
+    EXPECT_EQ(ad.GetOwnState(), knAdState::LoadedAd);
+    ad.Show();
+    app->Advance();
+    EXPECT_THAT(Sent(FIRST_ADAPTER), IsEmpty())
+        << "the preferred ad seems loaded, so it is neither loaded nor shown yet";
+    EXPECT_THAT(Sent(SECOND_ADAPTER), ElementsAre("load|rewarded"));
+
+    knAds::Get->DEBUG_CycleForceAdState();
+    app->Advance(2);
+    EXPECT_EQ(ad._GetState(), knAdState::Failure);
+    EXPECT_EQ(ad.GetOwnState(), knAdState::LoadedAd);
+    EXPECT_THAT(Sent(FIRST_ADAPTER), IsEmpty()) << "an ad that seems to have failed is not asked to load";
+
+    knAds::Get->DEBUG_CycleForceAdState();
+    app->Advance(2);
+    Reply(FIRST_ADAPTER, "loaded|rewarded|Success");
+    EXPECT_THAT(Sent(FIRST_ADAPTER), ElementsAre("load|rewarded", "show|rewarded"));
+    EXPECT_THAT(Sent(SECOND_ADAPTER), IsEmpty());
+}
