@@ -111,4 +111,33 @@ TEST_F(CloudAchUITest, ASecondRequestToConnectIsReportedAndChangesNothing) {
     EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("CloudAchUI invalid state transition: CONNECTING -> CONNECTING"));
 }
 
+TEST(CloudAchUI, ThroughPlayGamesConnectsAndOpensTheAchievementsAndTheLeaderboards) {
+    MenuDriver game;
+    game.with_play_games = true;
+    game.StartAtHome();
+    game.OpenTab("settings");
+    EXPECT_EQ(game.PictureOf("settings:opencs"), "menu_cs_gpg.png");
+    game.Open("settings:opencs");
+    EXPECT_TRUE(game.IsShown("mi caui:connect"));
+    EXPECT_FALSE(game.IsShown("mi caui:ach"));
+    EXPECT_FALSE(game.IsShown("mi caui:lead"));
+
+    game.Shell().TakeMessages();
+    game.Open("mi caui:connect");
+    EXPECT_THAT(game.Shell().Take("knGPG"), ElementsAre(ElementsAre("Connect")));
+    ScriptedShell::Send("knGPG", {"connected", "true"});
+    game.Settle();
+    EXPECT_FALSE(game.IsShown("mi caui:connect"));
+    EXPECT_FALSE(game.IsShown("mi caui:disconnect")) << "Play Games cannot be left from the game";
+
+    game.Shell().TakeMessages();
+    EXPECT_TRUE(game.IsShown("mi caui:save"));
+    for (const char* row : {"mi caui:ach", "mi caui:lead"})
+        game.Open(row);
+    const auto sent = game.Shell().Take("knGPG");
+    EXPECT_THAT(sent, ElementsAre(ElementsAre("knAchievements_OpenUI", "", "", ""),
+                                  ElementsAre("knLeaderboards_OpenUI", _, "", "")));
+    EXPECT_EQ(knUIPopup::FindTopMostPopup()->params.text, "Play Games");
+}
+
 } // namespace
