@@ -84,6 +84,35 @@ TEST_F(knScenixTest, AHitTestFindsTheLastNodeUnderThePoint) {
     EXPECT_EQ(hit({0, 0}, true, true), nullptr);
 }
 
+TEST_F(knScenixTest, ANodesBoxHoldsItsLowerEdgesAndNotItsUpperOnes) {
+    const Node* node = Box({100, 50}, root);
+    struct Case {
+        Vec2 point;
+        float scale;
+        bool inside;
+    };
+    for (const Case& row : {Case{{0, 0}, 1, true},
+                            {{100, 10}, 1, false},
+                            {{10, 50}, 1, false},
+                            {{-10, -5}, 1.2f, true},
+                            {{109.9f, 54.9f}, 1.2f, true},
+                            {{110, 10}, 1.2f, false},
+                            {{-10.1f, 10}, 1.2f, false}})
+        EXPECT_EQ(knScenix::IsPointInNode(row.point, node, row.scale, row.scale), row.inside)
+            << row.point.x << "," << row.point.y << " at " << row.scale;
+}
+
+TEST_F(knScenixTest, ANodeLeavesOnlyARunningParent) {
+    Node* detached = Box({});
+    Node* child = Box({}, detached);
+    knScenix::SafeRemoveFromParent(child);
+    EXPECT_EQ(child->getParent(), detached);
+
+    child = Box({}, root);
+    knScenix::SafeRemoveFromParent(child);
+    EXPECT_EQ(child->getParent(), nullptr);
+}
+
 TEST_F(knScenixTest, ADirectChildWithTheTagWinsOverADeeperOne) {
     Box({}, Box({}, root))->setTag(7);
     Node* direct = Box({}, root);
