@@ -3,6 +3,7 @@
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knUILayoutHelpers.h"
 #include "framework/ui/knUILayoutableNode.h"
+#include "framework/ui/knUILayoutableScale9Sprite.h"
 #include "tests/framework/ui/UIFixtures.h"
 
 using namespace engine;
@@ -89,6 +90,19 @@ TEST_F(knUILayoutableTest, TakesTheLayoutOfTheOrientationOnEnteringAndOnEveryRes
     EXPECT_TRUE(Near(CenterOf(node), {320, 320}));
     node->AddLayout(At("main", CENTER));
     EXPECT_TRUE(Near(CenterOf(node), {200, 200}));
+}
+
+TEST_F(knUILayoutableTest, ANineSliceSpriteWaitsToBePlacedUntilItsOwnerAsks) {
+    auto* sprite = make<knUILayoutableScale9Sprite>(
+        SpriteFrame::create(knGraphics::Get->GetBlankTexture(), {{}, {4, 4}}), Rect{{1, 1}, {2, 2}});
+    sprite->setContentSize({100, 50});
+    sprite->setPosition({10, 20});
+    sprite->AddLayout(At("main", CENTER));
+    app.Add(sprite);
+    EXPECT_EQ(sprite->getPosition(), Vec2(10, 20));
+
+    sprite->ReLayout(true);
+    EXPECT_TRUE(Near(CenterOf(sprite), {500, 250}));
 }
 
 TEST_F(knUILayoutableTest, FollowsTheSafeAreaAndItsOrientationRatherThanTheFrame) {
