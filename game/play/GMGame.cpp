@@ -109,8 +109,9 @@ void GMGame::_SetState(GameState state) {
         _StartLevel();
         break;
     case GameState::Solved:
-        // The automatic completion can solve the grid while a hint about it is still open.
+        // The automatic completion can solve the grid while a hint about it or the sub-menu is still open.
         _hint.ClosePopup();
+        _menu.CloseSubMenu();
         _CancelStroke();
         _RecordWin();
         _success_countdown = _board->PlaySuccessAnim();

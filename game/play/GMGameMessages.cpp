@@ -74,6 +74,8 @@ bool GMGame::UICallback(const std::string& message) {
 bool GMGame::_OnSubMenuMessage(const std::string& action) {
     if (action == "back_to_menu") {
         _LeaveGame();
+    } else if ((action == "retry" || action == "load_level_state") && _IsSolved()) {
+        // The win is recorded and its popup shows the grid that won it.
     } else if (action == "retry") {
         AskWhetherToRetry();
         AddUIEvent("retry_ask");

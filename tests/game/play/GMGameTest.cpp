@@ -97,6 +97,32 @@ TEST_F(GMGameTest, TheBarsButtonsTouchNothingOnceTheLevelIsSolved) {
     }
 }
 
+TEST_F(GMGameTest, TheSubMenuClosesWhenTheAutomaticCompletionSolvesTheLevel) {
+    game.StartOnLevel("A", SMALL_LEVEL);
+    game.TapCell({0, 0});
+    Choose("save_level_state");
+    game.Paint(MERCURY_ONLY);
+    game.Tap("button_submenu");
+    game.AdvanceSeconds(1.1f);
+    ASSERT_EQ(game.Play().GetState(), GameState::Solved);
+    Settle();
+    EXPECT_FALSE(game.Play().GetInGameMenu().IsSubMenuOpen());
+    EXPECT_FALSE(game.IsShown("submenu:retry"));
+    EXPECT_FALSE(game.IsShown("black_bg"));
+
+    // Opened again by the back key, it can no longer take the solved grid away.
+    game.PressBack();
+    Settle();
+    ASSERT_EQ(game.Play().GetState(), GameState::Solved);
+    game.Tap("submenu:load_level_state");
+    game.Advance();
+    EXPECT_EQ(Grid(), (Rows{"####", "#xx#", "xxxx", "x#xx"}));
+    EXPECT_TRUE(game.Play().UICallback("submenu:retry"));
+    game.Advance();
+    EXPECT_FALSE(game.IsPopupOpen("retry"));
+    EXPECT_TRUE(game.IsPopupOpen("eol"));
+}
+
 TEST_F(GMGameTest, TheLastLevelCompletesItsPackOnceAndLeadsToThePacks) {
     constexpr int LAST = 99;
     game.StartAsReturningPlayer(LAST);
