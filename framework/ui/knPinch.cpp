@@ -10,8 +10,12 @@ void knPinch::Update() {
     if (_state == knPinchState::Ended)
         _state = knPinchState::Idle;
 
+    // A finger that is still listed for the frame after its lift and one that has just come down were never on the
+    // screen together, so they are no pair.
     const knInput& input = *knInput::Get;
-    if (input.GetGestureCount() != 2 || _input_layer != knButtonLayerSelector::Get->GetCurrentLayer()) {
+    const bool pair = input.GetGestureCount() == 2 &&
+                      !(input.GetGesture(0).IsEnded() && !input.GetGesture(0).IsNew() && input.GetGesture(1).IsNew());
+    if (!pair || _input_layer != knButtonLayerSelector::Get->GetCurrentLayer()) {
         if (!IsIdle())
             _state = knPinchState::Ended;
         return;

@@ -133,6 +133,21 @@ TEST_F(knInputTest, APinchRightAfterAnotherStartsAfresh) {
     EXPECT_FLOAT_EQ(pinch.GetStartDistance(), 300);
 }
 
+TEST_F(knInputTest, AFingerThatLandsAsTheOtherLiftsMakesNoPinch) {
+    const int first = app->Press({100, 300});
+    EXPECT_EQ(StepPinch(), knPinchState::Idle);
+    app->Release(first);
+    const int second = app->Press({400, 300});
+    EXPECT_EQ(StepPinch(), knPinchState::Idle);
+    EXPECT_EQ(StepPinch(), knPinchState::Idle);
+
+    app->Press({100, 300});
+    EXPECT_EQ(StepPinch(), knPinchState::Started);
+    app->Release(second);
+    EXPECT_EQ(StepPinch(), knPinchState::Moving);
+    EXPECT_EQ(StepPinch(), knPinchState::Ended);
+}
+
 TEST_F(knInputTest, APinchEndsWhenAnotherLayerTakesOver) {
     app->Press({100, 300});
     app->Press({200, 300});
