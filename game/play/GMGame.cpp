@@ -109,9 +109,12 @@ void GMGame::_SetState(GameState state) {
         _StartLevel();
         break;
     case GameState::Solved:
-        // The automatic completion can solve the grid while a hint about it or the sub-menu is still open.
+        // The automatic completion can solve the grid while a hint about it, the sub-menu or its retry question is
+        // still open.
         _hint.ClosePopup();
         _menu.CloseSubMenu();
+        if (const Ref<knUIPopup> question = knUIPopup::FindOpenedPopupByName(RETRY_QUESTION))
+            question->Close();
         _CancelStroke();
         _RecordWin();
         _success_countdown = _board->PlaySuccessAnim();

@@ -92,6 +92,9 @@ public:
     void _RemoveDebugKeys() {}
 
 private:
+    /// The popup that asks whether to start the level again.
+    static constexpr const char* RETRY_QUESTION = "retry";
+
     struct NextLevel {
         std::string pack_id;
         int level;

@@ -18,8 +18,8 @@ namespace {
 constexpr int RETRY_QUESTION_LAYER = 2;
 constexpr float COVER_TIMER_HEIGHT_IN_LINES = 5;
 
-void AskWhetherToRetry() {
-    knUIPopup* popup = knUIPopup::Create("retry");
+void AskWhetherToRetry(const char* name) {
+    knUIPopup* popup = knUIPopup::Create(name);
     popup->params.text = knLoc::Get->GetText("retryask");
     popup->params.buttons = knUIPopupButtons::YesNo;
     popup->params.layer = RETRY_QUESTION_LAYER;
@@ -77,7 +77,7 @@ bool GMGame::_OnSubMenuMessage(const std::string& action) {
     } else if ((action == "retry" || action == "load_level_state") && _IsSolved()) {
         // The win is recorded and its popup shows the grid that won it.
     } else if (action == "retry") {
-        AskWhetherToRetry();
+        AskWhetherToRetry(RETRY_QUESTION);
         AddUIEvent("retry_ask");
     } else if (action == "sound") {
         SaveData::Main->ToggleSound();

@@ -97,18 +97,22 @@ TEST_F(GMGameTest, TheBarsButtonsTouchNothingOnceTheLevelIsSolved) {
     }
 }
 
-TEST_F(GMGameTest, TheSubMenuClosesWhenTheAutomaticCompletionSolvesTheLevel) {
+TEST_F(GMGameTest, TheSubMenuAndItsRetryQuestionCloseWhenTheAutomaticCompletionSolvesTheLevel) {
     game.StartOnLevel("A", SMALL_LEVEL);
     game.TapCell({0, 0});
     Choose("save_level_state");
     game.Paint(MERCURY_ONLY);
     game.Tap("button_submenu");
-    game.AdvanceSeconds(1.1f);
+    game.AdvanceSeconds(0.5f);
+    game.Tap("submenu:retry");
+    ASSERT_TRUE(game.IsPopupOpen("retry"));
+    game.AdvanceSeconds(0.6f);
     ASSERT_EQ(game.Play().GetState(), GameState::Solved);
     Settle();
     EXPECT_FALSE(game.Play().GetInGameMenu().IsSubMenuOpen());
     EXPECT_FALSE(game.IsShown("submenu:retry"));
     EXPECT_FALSE(game.IsShown("black_bg"));
+    EXPECT_FALSE(game.IsPopupOpen("retry"));
 
     // Opened again by the back key, it can no longer take the solved grid away.
     game.PressBack();
