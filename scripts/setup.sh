@@ -22,10 +22,20 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What the presets say, for telling whether a build folder was configured from the presets as they are now.
+presets_stamp() {
+    cat CMakePresets.json CMakeUserPresets.json 2>/dev/null | sha256sum | cut -d' ' -f1
+}
+
 # build PRESET [cmake --build options]: configures the preset if need be and builds it.
+# Ninja configures again by itself when a CMakeLists.txt changes, but not when a preset's cache variables do.
 build() {
-    local preset=$1
+    local preset=$1 stamp
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    stamp=$(presets_stamp)
+    if [[ ! -f build/$preset/build.ninja || $(cat "build/$preset/presets.stamp" 2>/dev/null) != "$stamp" ]]; then
+        cmake --preset "$preset" --log-level=WARNING
+        echo "$stamp" >"build/$preset/presets.stamp"
+    fi
     cmake --build --preset "$preset" "$@"
 }

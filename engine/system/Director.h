@@ -73,6 +73,11 @@ public:
     void end() { _ended = true; }
     bool hasEnded() const { return _ended; }
 
+    /// Asks the host to leave its frame loop for a fault that the program has logged and cannot get past. The host
+    /// then exits with a failure and does not send the program to the background, so nothing is saved on the way.
+    void fail() { _ended = _failed = true; }
+    bool hasFailed() const { return _failed; }
+
     /// One frame, `dt` seconds after the last: actions, per-frame callbacks, the main-thread queue, drawing, the pool.
     void step(float dt);
 
@@ -95,6 +100,7 @@ private:
     float _delta_time = 0;
     bool _animating = true;
     bool _ended = false;
+    bool _failed = false;
 };
 
 } // namespace engine

@@ -73,11 +73,12 @@ int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram 
     if (!host.Start(switches, Folders::Find()))
         return EXIT_FAILURE;
     host.Run();
-    return EXIT_SUCCESS;
+    return host.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 DesktopHost::~DesktopHost() {
-    _SetInForeground(false);
+    if (!HasFailed())
+        _SetInForeground(false);
     if (_application && _program.before_shutdown)
         _program.before_shutdown();
     _director.stopScene();
@@ -158,6 +159,10 @@ void DesktopHost::RunFrame(float dt) {
     _pump.BeginFrame(dt, mode);
     _director.step(dt);
     _pump.EndFrame();
+}
+
+bool DesktopHost::HasFailed() const {
+    return _director.hasFailed();
 }
 
 bool DesktopHost::WantsToQuit() const {

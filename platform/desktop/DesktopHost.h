@@ -31,6 +31,9 @@ public:
 
     bool WantsToQuit() const;
 
+    /// The program gave up on a fault of its own (engine::Director::fail); it was not sent to the background.
+    bool HasFailed() const;
+
 private:
     bool _TakeFolders(const Folders& folders);
     void _RunLoadingFrame(float dt);

@@ -34,6 +34,15 @@ TEST_F(DesktopHostTest, EveryWayOutGoesToTheBackgroundFirst) {
     }
 }
 
+TEST_F(DesktopHostTest, AProgramThatGivesUpIsNotSentToTheBackground) {
+    ASSERT_TRUE(Start());
+    Director::get().getScheduler().post([] { Director::get().fail(); });
+    host->Run();
+    EXPECT_TRUE(host->HasFailed());
+    host.reset();
+    EXPECT_EQ(record.calls, Calls{"destroyed"});
+}
+
 TEST_F(DesktopHostTest, MinimisingStopsTheFramesAndCancelsAHeldButton) {
     ASSERT_TRUE(Start());
     PushButton(SDL_MOUSEBUTTONDOWN, 10, 10);
