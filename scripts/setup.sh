@@ -24,7 +24,10 @@ install_packages() {
 
 # What the presets say, for telling whether a build folder was configured from the presets as they are now.
 presets_stamp() {
-    cat CMakePresets.json CMakeUserPresets.json 2>/dev/null | sha256sum | cut -d' ' -f1
+    local file
+    for file in CMakePresets.json CMakeUserPresets.json; do
+        [[ ! -f $file ]] || cat "$file"
+    done | sha256sum | cut -d' ' -f1
 }
 
 # build PRESET [cmake --build options]: configures the preset if need be and builds it.

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks that the build folder follows the presets: it is configured when it has none, again when the presets have
+# changed since, and not when they are as they were. A stand-in cmake records what it is asked.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+project=$(mktemp -d)
+trap 'rm -rf "$project"' EXIT
+
+mkdir -p "$project/scripts" "$project/bin"
+cp "$source_dir/scripts/setup.sh" "$project/scripts/"
+cat >"$project/bin/cmake" <<'STANDIN'
+#!/usr/bin/env bash
+echo "$*" >>calls
+if [[ $1 == --preset ]]; then
+    mkdir -p "build/$2"
+    touch "build/$2/build.ninja"
+fi
+STANDIN
+chmod +x "$project/bin/cmake"
+cd "$project"
+export PATH=$project/bin:$PATH
+source scripts/setup.sh
+
+failures=0
+expect_configured() {
+    local what=$1 expected=$2 configured
+    : >calls
+    build release
+    configured=$(grep -c -- '^--preset release' calls || true)
+    if [[ $configured != "$expected" ]]; then
+        echo "FAILED: $what: configured $configured times, not $expected" >&2
+        failures=$((failures + 1))
+    fi
+    grep -q -- '^--build --preset release' calls || { echo "FAILED: $what: not built" >&2; failures=$((failures + 1)); }
+}
+
+echo '{"version": 3, "one": 1}' >CMakePresets.json
+expect_configured "a new folder" 1
+expect_configured "unchanged presets" 0
+echo '{"version": 3, "one": 2}' >CMakePresets.json
+expect_configured "changed presets" 1
+expect_configured "unchanged again" 0
+echo '{"version": 3}' >CMakeUserPresets.json
+expect_configured "a user's presets added" 1
+rm build/release/build.ninja
+expect_configured "a folder without its build file" 1
+
+((failures == 0)) && echo "The build folder follows its presets."
+exit "$failures"
