@@ -22,11 +22,14 @@ std::string TextAt(const std::vector<std::string>& cells, std::size_t column) {
 knLanguage knTextCSVParser::Load(knLanguage language, const std::string& path, Texts& texts) {
     _language = language;
     _texts = &texts;
-    knCSVParser::Load(path);
+    _whole = true;
+    _whole = knCSVParser::Load(path) && _whole;
     return _language;
 }
 
 void knTextCSVParser::ReadLine(int row, const std::vector<std::string>& cells) {
+    if (row > 0 && cells.size() != _nb_columns)
+        _whole = false;
     if (row == 0)
         _ReadHeader(cells);
     else if (const std::string id = CellAt(cells, ID_COLUMN); !id.empty())
@@ -34,6 +37,10 @@ void knTextCSVParser::ReadLine(int row, const std::vector<std::string>& cells) {
 }
 
 void knTextCSVParser::_ReadHeader(const std::vector<std::string>& cells) {
+    _nb_columns = cells.size();
+    if (CellAt(cells, knLoc::GetColumnFromLanguage(knLanguage::English)) !=
+        knLoc::GetLanguageAsString(knLanguage::English))
+        _whole = false;
     if (CellAt(cells, knLoc::GetColumnFromLanguage(_language)) != knLoc::GetLanguageAsString(_language))
         _language = knLanguage::English;
     _column = knLoc::GetColumnFromLanguage(_language);
