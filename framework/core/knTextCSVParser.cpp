@@ -28,8 +28,6 @@ knLanguage knTextCSVParser::Load(knLanguage language, const std::string& path, T
 }
 
 void knTextCSVParser::ReadLine(int row, const std::vector<std::string>& cells) {
-    if (row > 0 && cells.size() != _nb_columns)
-        _whole = false;
     if (row == 0)
         _ReadHeader(cells);
     else if (const std::string id = CellAt(cells, ID_COLUMN); !id.empty())
@@ -37,7 +35,6 @@ void knTextCSVParser::ReadLine(int row, const std::vector<std::string>& cells) {
 }
 
 void knTextCSVParser::_ReadHeader(const std::vector<std::string>& cells) {
-    _nb_columns = cells.size();
     if (CellAt(cells, knLoc::GetColumnFromLanguage(knLanguage::English)) !=
         knLoc::GetLanguageAsString(knLanguage::English))
         _whole = false;

@@ -16,7 +16,7 @@ public:
     /// Fills `texts` and returns the language that was read: English when the table has no column for `language`.
     knLanguage Load(knLanguage language, const std::string& path, Texts& texts);
 
-    /// After `Load`: whether the file was there, names English in its header and has every row whole.
+    /// After `Load`: whether the file was there, names English in its header and ends where a row does.
     bool IsWhole() const { return _whole; }
 
 protected:
@@ -29,7 +29,6 @@ private:
     bool _longest;
     knLanguage _language = knLanguage::English;
     std::size_t _column = 0;
-    std::size_t _nb_columns = 0;
     bool _whole = false;
     Texts* _texts = nullptr;
 };
