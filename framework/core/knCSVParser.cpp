@@ -2,13 +2,12 @@
 
 #include "framework/core/knGenerics.h"
 
-void knCSVParser::Load(const std::string& path) {
+bool knCSVParser::Load(const std::string& path) {
     std::string text;
-    if (knGenerics::LoadFile(path, text, knFileFormat::Plain))
-        Parse(text);
+    return knGenerics::LoadFile(path, text, knFileFormat::Plain) && Parse(text);
 }
 
-void knCSVParser::Parse(std::string_view text) {
+bool knCSVParser::Parse(std::string_view text) {
     std::vector<std::string> cells;
     std::string field;
     bool quoted = false;
@@ -44,4 +43,5 @@ void knCSVParser::Parse(std::string_view text) {
     const bool lastRowIsBlank = cells.size() == 1 && cells.front().empty();
     if (!quoted && !lastRowIsBlank)
         ReadLine(row, cells);
+    return !quoted && lastRowIsBlank && row > 0;
 }

@@ -13,9 +13,10 @@ public:
 
     virtual ~knCSVParser() = default;
 
-    /// A missing file has no rows.
-    void Load(const std::string& path);
-    void Parse(std::string_view text);
+    /// A missing file has no rows. Both answer whether the text ended where a row does, outside quotes and after a line
+    /// feed, which a file that was cut short hardly ever does.
+    bool Load(const std::string& path);
+    bool Parse(std::string_view text);
 
 protected:
     virtual void ReadLine(int row, const std::vector<std::string>& cells) = 0;

@@ -1,5 +1,7 @@
 #include "framework/core/knContent.h"
 
+#include "engine/system/Director.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,6 +24,11 @@ void knContent::LoadUpdate(float dt) {
 
 void knContent::Unload() {
     _state = State::NotLoaded;
+}
+
+void knContent::_GiveUp() {
+    _state = State::Loading;
+    engine::Director::get().fail();
 }
 
 void knContent::FullLoad() {

@@ -32,6 +32,10 @@ public:
     float GetTimeSpent() const { return _time_spent; }
 
 protected:
+    /// For a content that the program can't do without, once its fault is logged: it stays loading, so nothing that
+    /// needs it is built, and the host is asked to end the program without saving.
+    void _GiveUp();
+
     State _state = State::NotLoaded;
 
 private:

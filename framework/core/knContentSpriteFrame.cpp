@@ -12,7 +12,10 @@ void knContentSpriteFrame::Load() {
     _state = State::Loading;
     const std::string picture = knGenerics::Replace(GetName(), ".plist", ".png");
     Director::get().getTextures().loadAsync(picture, _lifetime.Guard([this](Texture*) {
-        Director::get().getSpriteFrames().addSheet(GetName());
-        _state = State::Loaded;
+        // Every screen is drawn from the sheet, so a program without it has nothing to show.
+        if (Director::get().getSpriteFrames().addSheet(GetName()))
+            _state = State::Loaded;
+        else
+            _GiveUp();
     }));
 }

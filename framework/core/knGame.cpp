@@ -11,11 +11,23 @@
 #include "framework/core/knMath.h"
 #include "framework/core/knProfiler.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 using namespace engine;
 
 namespace {
+
+/// Longer than any version the project will give itself, and short enough to show on one line.
+constexpr std::size_t MAX_VERSION_SIZE = 32;
+
+/// A version such as "1.0.0" or "1.2.0-beta"; anything else is a damaged file, whose bytes no font could show.
+bool IsVersionText(const std::string& text) {
+    return !text.empty() && text.size() <= MAX_VERSION_SIZE && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+';
+    });
+}
 
 constexpr Size INITIAL_RESOLUTION{500, 720};
 constexpr int UNREADABLE_SIDE = 100;
@@ -169,8 +181,10 @@ void knGame::Init() {
     for (std::size_t i = 0; i < _managers.size(); ++i)
         _managers[i]->Install();
 
-    if (!knGenerics::LoadFile("version", _version, knFileFormat::Plain))
+    if (!knGenerics::LoadFile("version", _version, knFileFormat::Plain) || !IsVersionText(_version)) {
         knLog::Error("could not load version");
+        _version.clear();
+    }
 }
 
 void knGame::Term() {
@@ -203,6 +217,9 @@ void knGame::AddManager(knManager* manager, bool front) {
 }
 
 void knGame::Update(float dt) {
+    // Whatever comes after a fault that ends the program could only build on what is missing.
+    if (Director::get().hasFailed())
+        return;
     _frame_time = _frame_time > 0 ? knMath::InterpF(FRAME_TIME_BLEND, _frame_time, dt) : dt;
     knProfiler::Get->Start(knProfiler::ID_ALL);
 

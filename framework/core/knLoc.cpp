@@ -50,9 +50,13 @@ std::string FontPath(const std::string& name) {
 
 knLoc::knLoc() : knContent(TABLE_FILE, true, EXPECTED_LOAD_TIME), knSingleton(this), _fonts(1) {}
 
-void knLoc::LoadCSV(knLanguage language) {
-    _language = knTextCSVParser(_longest).Load(InfoOf(language).language, TABLE_FILE, _texts);
+bool knLoc::LoadCSV(knLanguage language) {
+    knTextCSVParser parser(_longest);
+    _language = parser.Load(InfoOf(language).language, TABLE_FILE, _texts);
     _fonts[MAIN_FONT] = FontPath(GetFontFromLanguage(_language));
+    if (!parser.IsWhole())
+        knLog::Error("cannot read the text table %s", TABLE_FILE);
+    return parser.IsWhole();
 }
 
 const std::string& knLoc::GetText(std::string_view id) const {

@@ -22,7 +22,8 @@ public:
     void Unload() override;
 
     /// Reads the table and chooses the main font at once, outside the loader.
-    void LoadCSV(knLanguage language);
+    /// False, with the fault logged, when the table is missing or damaged.
+    bool LoadCSV(knLanguage language);
 
     /// An unknown id is reported and gives "--UNKNOWN ID--".
     const std::string& GetText(std::string_view id) const;

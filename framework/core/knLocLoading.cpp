@@ -20,7 +20,9 @@ void knLoc::Load() {
 void knLoc::LoadUpdate(float dt) {
     knContent::LoadUpdate(dt);
     if (_step == Step::ReadTable) {
-        LoadCSV(_language);
+        // Every screen is made of these texts and fonts, so without one of them the program has nothing to show.
+        if (!LoadCSV(_language))
+            return _GiveUp();
         _step = Step::RequestFont;
     } else if (_step == Step::RequestFont) {
         _RequestFont();
@@ -44,7 +46,9 @@ void knLoc::_RequestFont() {
 }
 
 void knLoc::_FinishFont() {
-    Director::get().getFonts().load(_fonts[_font_index]);
+    // The font's own reader has named the file at fault.
+    if (!Director::get().getFonts().load(_fonts[_font_index]))
+        return _GiveUp();
     if (++_font_index < _fonts.size()) {
         _step = Step::RequestFont;
         return;

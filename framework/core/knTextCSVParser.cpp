@@ -22,7 +22,8 @@ std::string TextAt(const std::vector<std::string>& cells, std::size_t column) {
 knLanguage knTextCSVParser::Load(knLanguage language, const std::string& path, Texts& texts) {
     _language = language;
     _texts = &texts;
-    knCSVParser::Load(path);
+    _whole = true;
+    _whole = knCSVParser::Load(path) && _whole;
     return _language;
 }
 
@@ -34,6 +35,9 @@ void knTextCSVParser::ReadLine(int row, const std::vector<std::string>& cells) {
 }
 
 void knTextCSVParser::_ReadHeader(const std::vector<std::string>& cells) {
+    if (CellAt(cells, knLoc::GetColumnFromLanguage(knLanguage::English)) !=
+        knLoc::GetLanguageAsString(knLanguage::English))
+        _whole = false;
     if (CellAt(cells, knLoc::GetColumnFromLanguage(_language)) != knLoc::GetLanguageAsString(_language))
         _language = knLanguage::English;
     _column = knLoc::GetColumnFromLanguage(_language);

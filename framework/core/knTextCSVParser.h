@@ -16,6 +16,9 @@ public:
     /// Fills `texts` and returns the language that was read: English when the table has no column for `language`.
     knLanguage Load(knLanguage language, const std::string& path, Texts& texts);
 
+    /// After `Load`: whether the file was there, names English in its header and ends where a row does.
+    bool IsWhole() const { return _whole; }
+
 protected:
     void ReadLine(int row, const std::vector<std::string>& cells) override;
 
@@ -26,5 +29,6 @@ private:
     bool _longest;
     knLanguage _language = knLanguage::English;
     std::size_t _column = 0;
+    bool _whole = false;
     Texts* _texts = nullptr;
 };

@@ -27,6 +27,9 @@ constexpr Vec2 TO_THE_RIGHT{1, 0};
 constexpr Vec2 DOWNWARDS{0, -1};
 
 constexpr float COUNTER_Y_IN_TITLE_HEIGHTS = 0.35f;
+/// The shape of every title picture, in the pixels of the small pictures; the large ones are twice as big.
+constexpr Size TITLE_SIZE{720, 280};
+constexpr float HD_SCALE = 2;
 constexpr float PACK_PITCH_IN_TILE_HEIGHTS = 1.15f;
 
 constexpr Vec2 GRID_BOTTOM{0.5f, 0.48f};
@@ -133,6 +136,9 @@ void GMMainMenu::_SetHomeLayout() {
 
     Sprite* title = Sprite::createWithFile(Brox::GetLocalizedTitleImage());
     title->setName("title");
+    // A title that can't be read leaves its place empty, so the screen keeps its layout.
+    if (!title->getTexture())
+        title->setContentSize(knGame::Get->IsHD() ? TITLE_SIZE * HD_SCALE : TITLE_SIZE);
     const Size titleSize = title->getContentSize();
     const Size widened{titleSize.width / Landscape::GetMenuShare(), titleSize.height};
     WidenTitle(title, widened.width);

@@ -132,6 +132,16 @@ TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone)
     ExpectRefusal({real.Display().Variable()}, "no data folder");
 }
 
+TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
+    BecomeReturningPlayer();
+    const TempFolder elsewhere;
+    fs::copy(real.executable, elsewhere.Path());
+    fs::copy(Paths::Data(), elsewhere.Path() + "data", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(elsewhere.Path() + "data/sd/fonts/eu_0.png"));
+    real.executable = elsewhere.Path() + "brox";
+    ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
+}
+
 TEST_F(ExecutableTest, InstalledItFindsItsData) {
     const TempFolder prefix;
     // Naming the component keeps this from replacing the manifest of an installation that was meant.

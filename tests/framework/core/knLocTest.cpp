@@ -1,5 +1,6 @@
 #include "framework/core/knLoc.h"
 
+#include "engine/system/Director.h"
 #include "framework/ui/knUIPopupButtons.h"
 #include "tests/support/TestApp.h"
 
@@ -118,14 +119,27 @@ TEST(knLoc, LoadsTheDevicesLanguageAndItsFontsThenFillsTheButtons) {
     EXPECT_EQ(loc.GetFont(2), "late.fnt");
 }
 
-TEST(knLoc, ADamagedTableAndAMissingFontStillLetTheGameStart) {
-    TestApp app(TestApp::Later{}, TestApp::Load::Texts);
-    app.ExtraData().Write("loc/loc.csv", "\xFF\"\n\x01,");
-    app.Launch();
-    knLoc::Get->AddSecondaryFont("missing");
-    app.FinishLoading();
-    EXPECT_NE(app.Game().GetGameMode(), nullptr);
-    EXPECT_THAT(app.Log().TakeErrors(), testing::Contains("unknown id yes"));
+TEST(knLoc, ADamagedTableOrAMissingFontEndsTheGameWithOneError) {
+    const std::string table = "cannot read the text table loc/loc.csv";
+    // Neither the font nor its page is there.
+    const std::vector<std::string> font{"cannot read the picture fonts/missing_0.png",
+                                        "cannot read the font fonts/missing.fnt"};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"\xFF\"\n\x01,", {table}},
+        {",id,en\n,yes,Yes", {table}},
+        {",id,fr\n,yes,Oui\n", {table}},
+        {",id,en\n,yes,Yes\n", font},
+    };
+    for (const auto& [text, errors] : cases) {
+        TestApp app(TestApp::Later{}, TestApp::Load::Texts);
+        app.ExtraData().Write("loc/loc.csv", text);
+        app.Launch();
+        knLoc::Get->AddSecondaryFont("missing");
+        EXPECT_TRUE(app->AdvanceUntil([] { return engine::Director::get().hasFailed(); })) << text;
+        app->Advance();
+        EXPECT_EQ(app.Game().GetGameMode(), nullptr);
+        EXPECT_EQ(app.Log().TakeErrors(), errors);
+    }
 }
 
 } // namespace
