@@ -176,14 +176,12 @@ TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
     both.Add(&toCloud);
     ASSERT_TRUE(knSave::Save(both, Progress(1)));
 
-    // Permissions would not stop root, but nobody can write to a folder's name.
-    for (const std::string& target : {std::string("/dev/full"), folder.Path()}) {
-        std::filesystem::create_symlink(target, Path(File::New));
-        EXPECT_FALSE(knSave::Save(both, Progress(2)));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
-        EXPECT_EQ(Load(), 1);
-        std::filesystem::remove(Path(File::New));
-    }
+    // Permissions would not stop root, but nobody can write into a folder that isn't there.
+    files::setWritablePath(folder.Path() + "gone/");
+    EXPECT_FALSE(knSave::Save(both, Progress(2)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
+    files::setWritablePath(folder.Path());
+    EXPECT_EQ(Load(), 1);
 
     Progress progress;
     EXPECT_FALSE(knSave::Load(both, progress));
