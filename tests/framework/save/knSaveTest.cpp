@@ -157,8 +157,8 @@ TEST_F(knSaveTest, AFileTooLargeForASaveIsSetAsideAndTheGoodCopiesStayInTheRotat
     std::filesystem::create_directory(Path(File::Current) + ".unread1");
     EXPECT_EQ(Load(), 1);
     disk.SetAsideOversized();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and is kept as " + Path(File::Current) +
-                                              ".unread2"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a save is too large to be read, and is kept as " + Path(File::Current) + ".unread2"));
     EXPECT_EQ(files::size(Path(File::Current) + ".unread2"), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1);
 
     ASSERT_TRUE(Save(3));
@@ -174,8 +174,8 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
         folder.Write("game.sav.unread" + std::to_string(number), "");
     EXPECT_EQ(Load(), 1);
     disk.SetAsideOversized();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
-                                              Path(File::Current)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a save is too large to be read, and could not be set aside: " + Path(File::Current)));
 
     for (const int level : {3, 4}) {
         ASSERT_TRUE(Save(level));
@@ -196,8 +196,8 @@ TEST_F(knSaveTest, WhateverHasTheNewNameTheSaveIsWrittenInTheFolder) {
 
     std::filesystem::create_directories(Path(File::New) + "/inside");
     ASSERT_TRUE(Save(2));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("a folder had a save's name, and is kept as " + Path(File::New) +
-                                              ".unread1"));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a folder had a save's name, and is kept as " + Path(File::New) + ".unread1"));
     EXPECT_TRUE(std::filesystem::is_directory(Path(File::New) + ".unread1/inside"));
     EXPECT_EQ(Load(), 2);
 }

@@ -228,8 +228,8 @@ TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
             folder.Write(name, "");
         ASSERT_EQ(::truncate((folder.Path() + name).c_str(), FORTY_GIGABYTES), 0);
         game.LaunchUntilSaveLoaded();
-        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("a save is too large to be read, and is kept as " +
-                                                         folder.Path() + name + ".unread1"));
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("a save is too large to be read, and is kept as " + folder.Path() + name + ".unread1"));
         EXPECT_EQ(Save().GetNbCompletedLevels(), name == "gzk2.sav" ? 1 : 0);
         ASSERT_TRUE(Save().SaveGame());
         game.Kill();
