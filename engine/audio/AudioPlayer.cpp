@@ -125,7 +125,10 @@ Mix_Chunk* AudioPlayer::loadEffect(const std::string& file) {
     if (!isNew)
         return chunk.get();
 
-    const std::optional<std::string> path = files::resolve(file);
+    std::optional<std::string> path = files::resolve(file);
+    // The mixer decodes a whole file into memory; one beyond any real sound is damage.
+    if (path && files::size(*path).value_or(0) > files::MAX_DATA_FILE_SIZE)
+        path.reset();
     if (path && !openDevice())
         return nullptr;
     if (path)

@@ -27,9 +27,21 @@ std::optional<std::string> resolve(const std::string& path);
 
 bool exists(const std::string& path);
 std::optional<std::uint64_t> size(const std::string& path);
-std::optional<Bytes> read(const std::string& path);
 
-/// Replaces the file's content. True only when the bytes have been flushed to the disk.
+/// Far more than any file that the game ships, so a read is refused before it asks for memory that isn't there.
+inline constexpr std::uint64_t MAX_DATA_FILE_SIZE = std::uint64_t{64} << 20;
+
+/// Why a read gave nothing.
+enum class ReadFailure { Missing = 0, Denied = 1, TooLarge = 2, Damaged = 3 };
+
+/// The whole file, when it holds no more than `limit` bytes. A file that is there but may not be opened (its
+/// permissions, another user's file) is told apart from one that is missing.
+std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DATA_FILE_SIZE,
+                          ReadFailure* failure = nullptr);
+
+/// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
+/// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a
+/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk.
 bool write(const std::string& path, std::span<const std::uint8_t> bytes);
 
 /// Replaces `to` if it exists. True only when the file has moved.

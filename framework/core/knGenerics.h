@@ -122,9 +122,19 @@ public:
 
     // Data files
 
-    /// False, with the output unchanged, for a file that is missing, empty or not in that format.
+    /// False, with the output unchanged, for a file that is missing, empty, not in that format or stored in more than
+    /// `limit` bytes; `failure` then tells which, an empty file or a wrong format being damaged.
     static bool LoadFile(const std::string& path, std::string& text, knFileFormat format);
-    static bool LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format);
+    static bool LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format,
+                         std::uint64_t limit = engine::files::MAX_DATA_FILE_SIZE,
+                         engine::files::ReadFailure* failure = nullptr);
+
+    /// Spare names are counted up to this; a folder that has them all taken is not searched for ever.
+    static constexpr int MAX_SPARE_NAMES = 1000;
+
+    /// Renames a damaged file to the first free name of the form path.unreadN, out of the way of the program and kept
+    /// for whoever wants to look at it; the new path, or nothing when the file could not be moved.
+    static std::optional<std::string> SetAsideFile(const std::string& path);
 
     static bool SaveFile(const std::string& path, std::string_view text, knFileFormat format);
     static bool SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format);

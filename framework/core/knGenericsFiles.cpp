@@ -2,6 +2,18 @@
 #include "framework/core/knGenerics.h"
 #include "framework/save/knScramble.h"
 
+#include <filesystem>
+
+namespace {
+
+// Any entry takes a name, a folder or a dangling link too: a rename onto it would fail, or replace it.
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+} // namespace
+
 bool knGenerics::LoadFile(const std::string& path, std::string& text, knFileFormat format) {
     engine::Bytes bytes;
     if (!LoadFile(path, bytes, format))
@@ -10,12 +22,26 @@ bool knGenerics::LoadFile(const std::string& path, std::string& text, knFileForm
     return true;
 }
 
-bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format) {
-    std::optional<engine::Bytes> stored = engine::files::read(path);
-    if (!stored || stored->empty() || !DecodeKN(*stored, format))
+bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format, std::uint64_t limit,
+                          engine::files::ReadFailure* failure) {
+    std::optional<engine::Bytes> stored = engine::files::read(path, limit, failure);
+    if (!stored)
         return false;
+    if (stored->empty() || !DecodeKN(*stored, format)) {
+        if (failure)
+            *failure = engine::files::ReadFailure::Damaged;
+        return false;
+    }
     bytes = std::move(*stored);
     return true;
+}
+
+std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
+    for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
+        if (std::string refuge = knFormat("%s.unread%d", path.c_str(), number); !IsTaken(refuge))
+            return engine::files::rename(path, refuge) ? std::optional(refuge) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool knGenerics::SaveFile(const std::string& path, std::string_view text, knFileFormat format) {

@@ -3,17 +3,37 @@
 #include "framework/core/knGame.h"
 #include "framework/core/knGenerics.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* UNREADABLE = "a save could not be read";
+constexpr const char* TOO_LARGE = "a save is too large to be read";
+
+bool IsTaken(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
 
 std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
 }
 
-std::string FindUnusedName(const std::string& stem) {
-    for (int number = 1;; ++number) {
-        if (std::string path = stem + std::to_string(number); !engine::files::exists(path))
-            return path;
-    }
+/// Damaged copies that could not be set aside, for as long as the game runs: the rotation goes round them, so that
+/// they are never renamed over a good copy nor written over.
+std::set<std::string>& StuckCopies() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
 }
 
 } // namespace
@@ -25,17 +45,27 @@ void knSaveRWWrapperFilename::Init() {
     _current = EFileName::Current;
     _may_try_again = false;
     _may_load = true;
+    _oversized.clear();
+    _denied_file.clear();
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
+    if (_IsStuck(EFileName::New))
+        return false;
     // An earlier save that was cut short between its two moves left the latest progress in the very file that is about
     // to be overwritten. If that can't be moved to safety, it is not put at risk.
     if (!_Exists(EFileName::Current) && _Exists(EFileName::New) && !_Move(EFileName::New, EFileName::Current))
         return false;
 
+    // A folder can't be replaced by a file, and would block every save to come.
+    if (IsFolder(_ComputeFileName(EFileName::New)) && !_SetAsideOne(EFileName::New, "a folder had a save's name"))
+        return false;
     if (!_Write(EFileName::New, block))
         return false;
-    if (_Exists(EFileName::Current))
+    // A load passes over a damaged current file to the new one, so the block can stay where it is.
+    if (_IsStuck(EFileName::Current))
+        return true;
+    if (_Exists(EFileName::Current) && !_IsStuck(EFileName::Previous))
         _Move(EFileName::Current, EFileName::Previous);
 
     // A block that stays under the new name is still the one that is loaded, unless an old current file hides it.
@@ -47,12 +77,21 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
         knLog::Error("should not load!");
 
     for (; _current != EFileName::NoneLeft; _NextCurrent()) {
-        if (!knGenerics::LoadFile(_ComputeFileName(_current), block, _format))
-            continue;
-        _may_try_again = _current != EFileName::Previous;
-        if (_may_try_again)
-            _NextCurrent();
-        return true;
+        engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
+        const std::string path = _ComputeFileName(_current);
+        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure)) {
+            _may_try_again = _current != EFileName::Previous;
+            if (_may_try_again)
+                _NextCurrent();
+            return true;
+        }
+        if (failure == engine::files::ReadFailure::Denied) {
+            _denied_file = path;
+            _current = EFileName::NoneLeft;
+            return false;
+        }
+        if (failure == engine::files::ReadFailure::TooLarge)
+            _oversized.push_back(_current);
     }
     return false;
 }
@@ -64,12 +103,17 @@ bool knSaveRWWrapperFilename::CanTryAgain() {
 
 void knSaveRWWrapperFilename::SetAside() {
     for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
-        const std::string path = _ComputeFileName(file);
-        if (engine::files::size(path).value_or(0) == 0)
+        if (engine::files::size(_ComputeFileName(file)).value_or(0) == 0)
             continue;
-        if (const std::string refuge = FindUnusedName(path + ".unread"); engine::files::rename(path, refuge))
-            knLog::Error("a save could not be read, and is kept as %s", refuge.c_str());
+        _SetAsideOne(file, std::ranges::count(_oversized, file) > 0 ? TOO_LARGE : UNREADABLE);
     }
+    _oversized.clear();
+}
+
+void knSaveRWWrapperFilename::SetAsideOversized() {
+    for (const EFileName file : _oversized)
+        _SetAsideOne(file, TOO_LARGE);
+    _oversized.clear();
 }
 
 void knSaveRWWrapperFilename::TEST_DeleteAll() {
@@ -104,6 +148,28 @@ bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to) {
 
 bool knSaveRWWrapperFilename::_Exists(EFileName file) const {
     return engine::files::exists(_ComputeFileName(file));
+}
+
+bool knSaveRWWrapperFilename::_SetAsideOne(EFileName file, const char* reason) {
+    const std::string path = _ComputeFileName(file);
+    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path)) {
+        StuckCopies().erase(path);
+        knLog::Error("%s, and is kept as %s", reason, refuge->c_str());
+        return true;
+    }
+    StuckCopies().insert(path);
+    knLog::Error("%s, and could not be set aside: %s", reason, path.c_str());
+    return false;
+}
+
+bool knSaveRWWrapperFilename::_IsStuck(EFileName file) const {
+    const std::string path = _ComputeFileName(file);
+    if (!StuckCopies().contains(path))
+        return false;
+    if (IsTaken(path))
+        return true;
+    StuckCopies().erase(path);
+    return false;
 }
 
 void knSaveRWWrapperFilename::_NextCurrent() {

@@ -3,12 +3,19 @@
 #include "framework/save/knFileFormat.h"
 #include "framework/save/knSaveRWWrapper.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 /// A transport over three rotating files in the writable folder. A save is written whole beside the current file
 /// before anything is moved, so wherever it is cut short, the old save or the new one is there to be loaded.
 class knSaveRWWrapperFilename : public knSaveRWWrapper {
 public:
     /// In the order in which a load tries them.
     enum class EFileName { Current = 0, New = 1, Previous = 2, NoneLeft = 3 };
+
+    /// Far beyond any real save, so a larger file can only be damage, and is not read into memory.
+    static constexpr std::uint64_t MAX_SAVE_SIZE = std::uint64_t{64} << 20;
 
     /// A null base name stands for the game's short code.
     knSaveRWWrapperFilename(const char* baseName, knFileFormat format);
@@ -24,6 +31,14 @@ public:
     /// cause may be a permission or a single byte, and two saves would push them all out of the rotation.
     void SetAside();
 
+    /// Sets aside the files that the last load passed over as too large. Those are damage even when another copy
+    /// loaded, and left in the rotation they would end up replacing the good copy.
+    void SetAsideOversized();
+
+    /// A file that the last load found but was not allowed to open. The load stopped there: that is no damage, and
+    /// nothing may be set aside or written over it.
+    const std::string& GetDeniedFile() const { return _denied_file; }
+
     void TEST_DeleteAll();
 
     virtual std::string _ComputeFileName(EFileName file) const;
@@ -36,6 +51,8 @@ protected:
 
 private:
     bool _Exists(EFileName file) const;
+    bool _SetAsideOne(EFileName file, const char* reason);
+    bool _IsStuck(EFileName file) const;
     void _NextCurrent();
 
     std::string _base_name;
@@ -43,4 +60,6 @@ private:
     EFileName _current = EFileName::Current;
     bool _may_try_again = false;
     bool _may_load = true;
+    std::vector<EFileName> _oversized;
+    std::string _denied_file;
 };

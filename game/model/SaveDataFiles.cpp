@@ -1,3 +1,4 @@
+#include "engine/system/Director.h"
 #include "framework/core/knGame.h"
 #include "framework/core/knTest.h"
 #include "framework/save/knSave.h"
@@ -22,6 +23,16 @@ bool IsPackGone(const std::string& packId) {
 
 knSaveRWWrapperFilename CreateFileTransport() {
     return {knTest::TestMode ? "debug_gzk2" : "gzk2", knFileFormat::Scrambled};
+}
+
+// A save that may not be opened is no damage: the game stops, as it does for a folder that it can't write to, and
+// leaves every file as it is.
+bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
+    if (files.GetDeniedFile().empty())
+        return false;
+    knLog::Error("cannot read the save %s", files.GetDeniedFile().c_str());
+    engine::Director::get().fail();
+    return true;
 }
 
 } // namespace
@@ -63,13 +74,27 @@ void SaveData::LoadFromDisk() {
     const std::string reminder = engine::files::getWritablePath() + IMPORT_REMINDER;
 
     if (LoadGame(files)) {
+        files.SetAsideOversized();
         if (engine::files::exists(reminder) && LegacySaveGame().CatchUp(*this, legacyFiles))
             engine::files::remove(reminder);
+        legacyFiles.SetAsideOversized();
         return;
     }
 
+    // Nothing is set aside or written before every file has been looked at, so a stop leaves them all alone.
+    if (StopAtUnopenedSave(files)) {
+        _Reset();
+        return;
+    }
+    const LegacySaveGame legacy;
+    const bool imported = _Import(legacy, legacyFiles);
+    if (StopAtUnopenedSave(legacyFiles)) {
+        _Reset();
+        return;
+    }
     files.SetAside();
-    if (const LegacySaveGame legacy; _Import(legacy, legacyFiles) && !legacy.CanPlaceLevels())
+    legacyFiles.SetAsideOversized();
+    if (imported && !legacy.CanPlaceLevels())
         engine::files::write(reminder, {});
 }
 

@@ -1,44 +1,13 @@
 #include "game/model/SaveData.h"
+#include "tests/support/FolderWatch.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
-#include <poll.h>
 #include <sys/inotify.h>
-#include <unistd.h>
 
 #include <csignal>
 
 namespace {
-
-/// Hears what is done to the files of a folder, at once and in order.
-class FolderWatch {
-public:
-    FolderWatch(const std::string& folder, std::uint32_t kinds) {
-        inotify_add_watch(_descriptor, folder.c_str(), kinds);
-    }
-    ~FolderWatch() { close(_descriptor); }
-
-    /// False when the process has ended before that many were heard.
-    bool WaitForEvents(int count, ChildProcess& process) const {
-        constexpr int LOOK_AT_PROCESS_EVERY_MS = 100;
-        pollfd request{.fd = _descriptor, .events = POLLIN};
-        alignas(inotify_event) std::array<char, sizeof(inotify_event) + NAME_MAX + 1> buffer;
-        while (count > 0) {
-            if (poll(&request, 1, LOOK_AT_PROCESS_EVERY_MS) != 1) {
-                if (process.HasEnded())
-                    break;
-                continue;
-            }
-            const ssize_t length = read(_descriptor, buffer.data(), buffer.size());
-            for (ssize_t at = 0; at < length; --count)
-                at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(&buffer[at])->len;
-        }
-        return count <= 0;
-    }
-
-private:
-    int _descriptor = inotify_init1(IN_CLOEXEC);
-};
 
 // Every start counts itself, so the number of runs tells one save from the next.
 int RunsThatTheNextStartFinds(RealGame& real) {

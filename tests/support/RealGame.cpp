@@ -41,6 +41,7 @@ std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variab
     // process.
     command.emplace_back("LSAN_OPTIONS=detect_leaks=0");
     command.insert(command.end(), variables.begin(), variables.end());
+    command.insert(command.end(), starter.begin(), starter.end());
     command.push_back(executable);
     return std::make_unique<ChildProcess>(std::move(command));
 }

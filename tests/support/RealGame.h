@@ -13,6 +13,8 @@ class RealGame {
 public:
     /// The next launch runs this.
     std::string executable = Paths::Build() + "brox";
+    /// Words before the executable: a program that starts it, as another user for instance.
+    ChildProcess::Words starter;
 
     GameDriver twin;
 

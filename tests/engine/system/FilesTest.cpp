@@ -4,7 +4,12 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <filesystem>
+#include <functional>
 
 using namespace engine;
 
@@ -59,4 +64,52 @@ TEST(InflateTest, UnpacksZlibAndGzipAndRefusesDamageAndBombs) {
     EXPECT_FALSE(engine::inflate(packed));
     EXPECT_FALSE(engine::inflate({}));
     EXPECT_FALSE(engine::inflate(Deflate(Bytes(MAX_PAYLOAD_SIZE + 1))));
+}
+
+TEST(FilesTest, AReadStopsAtItsBoundAndTellsWhyItGaveNothing) {
+    const TempFolder temp;
+    const std::string path = temp.Write("huge", "");
+    // Sparse, so it costs nothing however large it claims to be.
+    ASSERT_EQ(::truncate(path.c_str(), files::MAX_DATA_FILE_SIZE + 1), 0);
+    files::ReadFailure failure = files::ReadFailure::Missing;
+    EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure), std::nullopt);
+    EXPECT_EQ(failure, files::ReadFailure::TooLarge);
+
+    temp.Write("small", "12345");
+    EXPECT_EQ(files::read(temp.Path() + "small", 5), (Bytes{'1', '2', '3', '4', '5'}));
+    EXPECT_EQ(files::read(temp.Path() + "small", 4, &failure), std::nullopt);
+    EXPECT_EQ(failure, files::ReadFailure::TooLarge);
+    EXPECT_EQ(files::read(temp.Path() + "none", 4, &failure), std::nullopt);
+    EXPECT_EQ(failure, files::ReadFailure::Missing);
+}
+
+// Whatever is left under the name, a write puts a fresh file there and changes nothing elsewhere.
+TEST(FilesTest, AWriteReplacesWhatHadTheNameAndNeverWritesThroughALink) {
+    const TempFolder temp;
+    const std::string outside = temp.Write("outside", "theirs");
+    const std::string path = temp.Path() + "file";
+    const std::function<void()> leftovers[] = {
+        [&] { std::filesystem::create_symlink(outside, path); },
+        [&] { std::filesystem::create_symlink(temp.Path() + "nowhere", path); },
+        [&] {
+            temp.Write("file", "old");
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+        },
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+    };
+    for (const auto& leave : leftovers) {
+        leave();
+        EXPECT_TRUE(files::write(path, Bytes{'n', 'e', 'w'}));
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(files::read(path), (Bytes{'n', 'e', 'w'}));
+        EXPECT_EQ(temp.Read("outside"), "theirs");
+        EXPECT_FALSE(std::filesystem::exists(temp.Path() + "nowhere"));
+        std::filesystem::remove(path);
+    }
+
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(files::write(path, Bytes{1}));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(files::write("/dev/null", Bytes{1}));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << "a device is never removed";
 }

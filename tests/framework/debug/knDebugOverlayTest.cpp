@@ -2,6 +2,7 @@
 #include "tests/framework/debug/OverlayFixture.h"
 
 #include <imgui.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -59,6 +60,21 @@ TEST_F(knDebugOverlay, OddLinesInTheSettingsAreIgnoredOrCut) {
         overlay.Toggle();
         EXPECT_STREQ(knDebugLogs::_filter.InputBuf, filter) << line;
     }
+}
+
+TEST_F(knDebugOverlay, SettingsTooLargeToReadAreSetAsideAndWrittenAfresh) {
+    constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
+    overlay.Toggle();
+    // Sparse, so it costs nothing however large it claims to be.
+    const std::string path = app.SaveFolder().Write("imgui.ini", "");
+    ASSERT_EQ(::truncate(path.c_str(), FORTY_GIGABYTES), 0);
+    overlay.Toggle();
+    EXPECT_THAT(app.Log().TakeErrors(),
+                ElementsAre("the overlay's settings are too large to be read, and are kept as " + path + ".unread1"));
+
+    overlay.TogglePage("Logs");
+    app->AdvanceSeconds(1.1f);
+    EXPECT_THAT(Settings(), HasSubstr("Logs = 1"));
 }
 
 TEST_F(knDebugOverlay, ACloseBoxClearsTheCheckboxAndIsSaved) {

@@ -12,6 +12,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -149,6 +150,58 @@ TEST_F(knSaveTest, ADamagedFileGivesWayToThePreviousOne) {
     }
 }
 
+TEST_F(knSaveTest, AFileTooLargeForASaveIsSetAsideAndTheGoodCopiesStayInTheRotation) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    // Sparse, so it costs nothing however large it claims to be.
+    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    std::filesystem::create_directory(Path(File::Current) + ".unread1");
+    EXPECT_EQ(Load(), 1);
+    disk.SetAsideOversized();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a save is too large to be read, and is kept as " + Path(File::Current) + ".unread2"));
+    EXPECT_EQ(files::size(Path(File::Current) + ".unread2"), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1);
+
+    ASSERT_TRUE(Save(3));
+    EXPECT_EQ(Load(), 3);
+    files::remove(Path(File::Current));
+    EXPECT_EQ(Load(), 1) << "the good previous copy was lost";
+}
+
+TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+        folder.Write("game.sav.unread" + std::to_string(number), "");
+    EXPECT_EQ(Load(), 1);
+    disk.SetAsideOversized();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a save is too large to be read, and could not be set aside: " + Path(File::Current)));
+
+    for (const int level : {3, 4}) {
+        ASSERT_TRUE(Save(level));
+        EXPECT_EQ(Load(), level);
+        EXPECT_EQ(files::size(Path(File::Current)), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1);
+    }
+    files::remove(Path(File::New));
+    EXPECT_EQ(Load(), 1) << "the good previous copy was lost";
+}
+
+// Nothing left under the new name by a crash, a user or an attacker can block a save or have it write elsewhere.
+TEST_F(knSaveTest, WhateverHasTheNewNameTheSaveIsWrittenInTheFolder) {
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Write("theirs", "keep");
+    std::filesystem::create_symlink(outside, Path(File::New));
+    ASSERT_TRUE(Save(1));
+    EXPECT_EQ(elsewhere.Read("theirs"), "keep");
+
+    std::filesystem::create_directories(Path(File::New) + "/inside");
+    ASSERT_TRUE(Save(2));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a folder had a save's name, and is kept as " + Path(File::New) + ".unread1"));
+    EXPECT_TRUE(std::filesystem::is_directory(Path(File::New) + ".unread1/inside"));
+    EXPECT_EQ(Load(), 2);
+}
+
 TEST_F(knSaveTest, WhicheverOperationsFailTheAnswerTellsWhatWillBeLoaded) {
     // The second save starts from whatever the first left behind.
     constexpr unsigned COMBINATIONS = 1 << FaultyDisk::MOST_OPERATIONS;
@@ -176,14 +229,12 @@ TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
     both.Add(&toCloud);
     ASSERT_TRUE(knSave::Save(both, Progress(1)));
 
-    // Permissions would not stop root, but nobody can write to a folder's name.
-    for (const std::string& target : {std::string("/dev/full"), folder.Path()}) {
-        std::filesystem::create_symlink(target, Path(File::New));
-        EXPECT_FALSE(knSave::Save(both, Progress(2)));
-        EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
-        EXPECT_EQ(Load(), 1);
-        std::filesystem::remove(Path(File::New));
-    }
+    // Permissions would not stop root, but nobody can write into a folder that isn't there.
+    files::setWritablePath(folder.Path() + "gone/");
+    EXPECT_FALSE(knSave::Save(both, Progress(2)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
+    files::setWritablePath(folder.Path());
+    EXPECT_EQ(Load(), 1);
 
     Progress progress;
     EXPECT_FALSE(knSave::Load(both, progress));

@@ -6,6 +6,7 @@
 #include "tests/support/GameDriver.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -210,6 +211,31 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
     EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest 1");
     EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older 1");
     EXPECT_EQ(folder.Read("gzk2.sav.unread2"), "latest 2");
+}
+
+// A sparse file costs nothing however large it claims to be.
+TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
+    constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
+    const TempFolder& folder = game.SaveFolder();
+    for (const int level : {0, 1}) {
+        Save().AddCompletedLevel(GetPack("A"), level);
+        ASSERT_TRUE(Save().SaveGame());
+    }
+    // The current save, then the legacy save in a folder with no other.
+    for (const std::string name : {"gzk2.sav", "gzk.sav"}) {
+        game.Kill();
+        if (!HasFile(name))
+            folder.Write(name, "");
+        ASSERT_EQ(::truncate((folder.Path() + name).c_str(), FORTY_GIGABYTES), 0);
+        game.LaunchUntilSaveLoaded();
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("a save is too large to be read, and is kept as " + folder.Path() + name + ".unread1"));
+        EXPECT_EQ(Save().GetNbCompletedLevels(), name == "gzk2.sav" ? 1 : 0);
+        ASSERT_TRUE(Save().SaveGame());
+        game.Kill();
+        folder.Write("gzk2.sav", "");
+        folder.Write("gzk2previous.sav", "");
+    }
 }
 
 TEST_F(SaveDataTest, NothingIsWrittenBeforeTheSaveHasBeenRead) {

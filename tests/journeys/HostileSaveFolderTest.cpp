@@ -1,0 +1,134 @@
+#include "game/model/SaveData.h"
+#include "tests/support/FolderWatch.h"
+#include "tests/support/RealGame.h"
+
+#include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace {
+
+// A sparse file costs nothing however large it claims to be.
+constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
+constexpr uid_t NOBODY = 65534;
+
+/// The save folder of a returning player, with something in it that a new user's machine or an attacker left there.
+class HostileSaveFolderTest : public testing::Test {
+protected:
+    HostileSaveFolderTest() {
+        real.twin.StartAsReturningPlayer();
+        real.TakeSaveFromTwin();
+        runs = real.twin.Save().nb_runs;
+    }
+
+    std::string File(const std::string& name) const { return real.SaveFolder() + name; }
+
+    /// Starts the game without a window, lets it read the save, ends it as a player would, and expects it to have said
+    /// only this error, if any.
+    void PlayOnce(const std::string& error) {
+        const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
+        const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->Wait(), EXIT_SUCCESS) << game->Errors();
+        if (error.empty())
+            EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Error"))) << game->Errors();
+        else
+            EXPECT_EQ(game->Errors(), "Error: " + error + "\n");
+    }
+
+    /// The progress is all there, and the game's run was saved.
+    void ExpectProgressKept() {
+        real.GiveSaveToTwin();
+        real.twin.LaunchUntilSaveLoaded();
+        EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+        EXPECT_EQ(real.twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's";
+        // The twin's own run is not saved.
+        runs = real.twin.Save().nb_runs - 1;
+    }
+
+    std::map<fs::path, std::optional<engine::Bytes>> ReadSaveFolder() const {
+        std::map<fs::path, std::optional<engine::Bytes>> files;
+        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
+            files[file] = engine::files::read(file);
+        return files;
+    }
+
+    RealGame real;
+    int runs = 0;
+};
+
+TEST_F(HostileSaveFolderTest, AHugeSaveIsSetAsideAndTheIntactPreviousOneIsPlayed) {
+    fs::copy_file(File("gzk2.sav"), File("gzk2previous.sav"), fs::copy_options::overwrite_existing);
+    ASSERT_EQ(::truncate(File("gzk2.sav").c_str(), FORTY_GIGABYTES), 0);
+    PlayOnce("a save is too large to be read, and is kept as " + File("gzk2.sav.unread1"));
+    EXPECT_EQ(fs::file_size(File("gzk2.sav.unread1")), FORTY_GIGABYTES);
+    fs::remove(File("gzk2.sav.unread1"));
+    ExpectProgressKept();
+}
+
+TEST_F(HostileSaveFolderTest, WhateverIsLeftUnderTheNewSavesNameTheSaveIsWrittenInTheFolder) {
+    struct Leftover {
+        const char* kind;
+        std::function<void(const std::string& path, const std::string& outside)> leave;
+        const char* error;
+    };
+    const Leftover leftovers[] = {
+        {"a link to a file elsewhere", [](const auto& path, const auto& outside) { fs::create_symlink(outside, path); },
+         ""},
+        {"a read-only file",
+         [](const auto& path, const auto&) {
+             engine::files::write(path, engine::Bytes{'o', 'l', 'd'});
+             fs::permissions(path, fs::perms::owner_read);
+         },
+         ""},
+        {"a fifo", [](const auto& path, const auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, ""},
+        {"a folder", [](const auto& path, const auto&) { fs::create_directories(path + "/inside"); },
+         "a folder had a save's name, and is kept as "},
+    };
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Write("theirs", "keep");
+    for (const Leftover& leftover : leftovers) {
+        SCOPED_TRACE(leftover.kind);
+        leftover.leave(File("gzk2new.sav"), outside);
+        const std::string error = leftover.error;
+        PlayOnce(error.empty() ? error : error + File("gzk2new.sav.unread1"));
+        EXPECT_EQ(elsewhere.Read("theirs"), "keep");
+        fs::remove_all(File("gzk2new.sav.unread1"));
+        ExpectProgressKept();
+    }
+}
+
+TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeftAsItIs) {
+    // Root reads any file, so the game runs as a plain user who owns the folder and not the save.
+    if (geteuid() == 0) {
+        const std::string home =
+            real.SaveFolder().substr(0, real.SaveFolder().size() - sizeof(".local/share/brox/") + 1);
+        for (const fs::path& entry : fs::recursive_directory_iterator(home))
+            ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
+        ASSERT_EQ(::chown(home.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(::chown(File("gzk2.sav").c_str(), 0, 0), 0);
+        real.starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY),
+                        "--clear-groups"};
+    }
+    fs::permissions(File("gzk2.sav"), fs::perms::none);
+    if (geteuid() != 0 && ::access(File("gzk2.sav").c_str(), R_OK) == 0)
+        GTEST_SKIP() << "this user reads files whatever their permissions, and is not root to become another";
+
+    const auto saves = ReadSaveFolder();
+    const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
+    EXPECT_EQ(game->Errors(), "Error: cannot read the save " + File("gzk2.sav") + "\n");
+    EXPECT_EQ(ReadSaveFolder(), saves);
+}
+
+} // namespace
