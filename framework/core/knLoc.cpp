@@ -53,6 +53,7 @@ knLoc::knLoc() : knContent(TABLE_FILE, true, EXPECTED_LOAD_TIME), knSingleton(th
 void knLoc::LoadCSV(knLanguage language) {
     _language = knTextCSVParser(_longest).Load(InfoOf(language).language, TABLE_FILE, _texts);
     _fonts[MAIN_FONT] = FontPath(GetFontFromLanguage(_language));
+    _table_read = true;
 }
 
 const std::string& knLoc::GetText(std::string_view id) const {

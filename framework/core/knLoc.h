@@ -24,6 +24,9 @@ public:
     /// Reads the table and chooses the main font at once, outside the loader.
     void LoadCSV(knLanguage language);
 
+    /// Whether the table has been read, so that texts may be asked for. Until then every id is unknown.
+    bool IsTableRead() const { return _table_read; }
+
     /// An unknown id is reported and gives "--UNKNOWN ID--".
     const std::string& GetText(std::string_view id) const;
 
@@ -83,6 +86,7 @@ private:
     knLanguage _language = knLanguage::English;
     bool _language_set = false;
     bool _longest = false;
+    bool _table_read = false;
     Step _step = Step::NotStarted;
     std::size_t _font_index = 0;
     knLifetime _lifetime;
