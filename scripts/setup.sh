@@ -24,7 +24,8 @@ install_packages() {
 
 # What the presets say, for telling whether a build folder was configured from the presets as they are now.
 presets_stamp() {
-    cat CMakePresets.json CMakeUserPresets.json 2>/dev/null | sha256sum | cut -d' ' -f1
+    # The user's presets are optional, and a missing file must not fail a caller that runs with pipefail.
+    { cat CMakePresets.json CMakeUserPresets.json 2>/dev/null || true; } | sha256sum | cut -d' ' -f1
 }
 
 # build PRESET [cmake --build options]: configures the preset if need be and builds it.
