@@ -40,6 +40,10 @@ Subscription EventDispatcher::addTextListener(TextListener listener) {
     return _text_listeners.add(std::move(listener));
 }
 
+Subscription EventDispatcher::addKeyboardCapture(KeyboardCapture capture) {
+    return _keyboard_captures.add(std::move(capture));
+}
+
 Subscription EventDispatcher::addMouseMoveListener(MouseMoveListener listener, int priority) {
     return _mouse_move_listeners.add(std::move(listener), priority);
 }
@@ -94,11 +98,25 @@ void EventDispatcher::cancelTouches() {
 }
 
 void EventDispatcher::keyChanged(Key key, bool pressed) {
-    _key_listeners.call(key, pressed);
+    if (!offerToCapture([&](const KeyboardCapture& capture) { capture.keys(key, pressed); }))
+        _key_listeners.call(key, pressed);
 }
 
 void EventDispatcher::textTyped(const std::string& text) {
-    _text_listeners.call(text);
+    if (!offerToCapture([&](const KeyboardCapture& capture) { capture.text(text); }))
+        _text_listeners.call(text);
+}
+
+bool EventDispatcher::offerToCapture(const std::function<void(const KeyboardCapture&)>& deliver) {
+    bool taken = false;
+    _keyboard_captures.forEach([&](const KeyboardCapture& capture) {
+        if (taken || !capture.wants())
+            return;
+        taken = true;
+        if (deliver)
+            deliver(capture);
+    });
+    return taken;
 }
 
 void EventDispatcher::mouseMoved(Vec2 point) {

@@ -31,6 +31,12 @@ public:
     using MouseMoveListener = std::function<void(Vec2 locationInView)>;
     using WheelListener = std::function<void(Vec2 notches)>;
     using CustomListener = std::function<void()>;
+    /// Takes the whole keyboard while `wants` answers true: keys and text then reach these two alone.
+    struct KeyboardCapture {
+        std::function<bool()> wants;
+        KeyListener keys;
+        TextListener text;
+    };
 
     [[nodiscard]] Subscription addTouchListener(TouchListener listener, int priority);
     [[nodiscard]] Subscription addKeyListener(KeyListener listener, int priority = 0);
@@ -38,6 +44,10 @@ public:
     [[nodiscard]] Subscription addMouseMoveListener(MouseMoveListener listener, int priority = 0);
     [[nodiscard]] Subscription addWheelListener(WheelListener listener);
     [[nodiscard]] Subscription addCustomListener(const std::string& event, CustomListener listener);
+    [[nodiscard]] Subscription addKeyboardCapture(KeyboardCapture capture);
+
+    /// Whether keys typed now would go to a capture rather than to the listeners.
+    bool isKeyboardCaptured() { return offerToCapture(nullptr); }
 
     /// The fingers that are down and not captured, the oldest first.
     std::vector<Touch> getTouches() const;
@@ -61,6 +71,8 @@ private:
     };
 
     ActiveTouch* findTouch(int id);
+    /// Hands the first capture that wants the keyboard to `deliver`, if given; false when none wants it.
+    bool offerToCapture(const std::function<void(const KeyboardCapture&)>& deliver);
     void offerToNodes(const Touch& touch);
     void notify(const ActiveTouch& active, TouchListener::Handler TouchListener::*handler,
                 void (Node::*nodeHandler)(const Touch&));
@@ -69,6 +81,7 @@ private:
     CallbackList<TouchListener> _touch_listeners;
     CallbackList<KeyListener> _key_listeners;
     CallbackList<TextListener> _text_listeners;
+    CallbackList<KeyboardCapture> _keyboard_captures;
     CallbackList<MouseMoveListener> _mouse_move_listeners;
     CallbackList<WheelListener> _wheel_listeners;
     std::map<std::string, CallbackList<CustomListener>> _custom_listeners;

@@ -54,9 +54,10 @@ bool knLoc::LoadCSV(knLanguage language) {
     knTextCSVParser parser(_longest);
     _language = parser.Load(InfoOf(language).language, TABLE_FILE, _texts);
     _fonts[MAIN_FONT] = FontPath(GetFontFromLanguage(_language));
-    if (!parser.IsWhole())
+    _table_read = parser.IsWhole();
+    if (!_table_read)
         knLog::Error("cannot read the text table %s", TABLE_FILE);
-    return parser.IsWhole();
+    return _table_read;
 }
 
 const std::string& knLoc::GetText(std::string_view id) const {

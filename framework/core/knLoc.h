@@ -25,6 +25,9 @@ public:
     /// False, with the fault logged, when the table is missing or damaged.
     bool LoadCSV(knLanguage language);
 
+    /// Whether the table has been read, so that texts may be asked for. Until then every id is unknown.
+    bool IsTableRead() const { return _table_read; }
+
     /// An unknown id is reported and gives "--UNKNOWN ID--".
     const std::string& GetText(std::string_view id) const;
 
@@ -84,6 +87,7 @@ private:
     knLanguage _language = knLanguage::English;
     bool _language_set = false;
     bool _longest = false;
+    bool _table_read = false;
     Step _step = Step::NotStarted;
     std::size_t _font_index = 0;
     knLifetime _lifetime;

@@ -72,13 +72,19 @@ void Listen(Backend& backend, ImGuiIO& io) {
         io.MouseWheel += notches.y;
     };
 
+    const auto passKey = [&io](Key key, bool pressed) { PassKey(io, key, pressed); };
+    const auto passText = [&io](const std::string& text) { io.AddInputCharactersUTF8(text.c_str()); };
+    // While a text field is being typed into, Escape leaves the field and F12 is only a key: the game sees neither.
+    const auto typing = [&io] { return io.WantTextInput; };
+
     EventDispatcher& events = Director::get().getEvents();
     backend.listeners = {
         events.addTouchListener({follow(true), follow(true), follow(false), lose}, TOUCH_PRIORITY),
         events.addMouseMoveListener([&backend](Vec2 location) { backend.pointer = location; }),
         events.addWheelListener(turnWheel),
-        events.addKeyListener([&io](Key key, bool pressed) { PassKey(io, key, pressed); }),
-        events.addTextListener([&io](const std::string& text) { io.AddInputCharactersUTF8(text.c_str()); }),
+        events.addKeyListener(passKey),
+        events.addTextListener(passText),
+        events.addKeyboardCapture({typing, passKey, passText}),
     };
 }
 

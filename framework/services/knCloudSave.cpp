@@ -8,6 +8,12 @@
 
 #include <utility>
 
+namespace {
+
+constexpr const char* UNSUPPORTED_TEXT = "csnotsupported";
+
+} // namespace
+
 void knCloudSave::Install() {
     knManager::Install();
     _installed = true;
@@ -43,9 +49,11 @@ void knCloudSave::SetBackend(std::unique_ptr<knCloudSaveInterface> backend) {
 }
 
 void knCloudSave::SaveToCloud(const engine::Bytes& bytes, float progress, int count) {
-    if (!_backend || !_backend->IsReady() || !_CheckSupported())
+    // The upload is described in the player's language; the next save goes up instead, as when the backend is busy.
+    const bool hasTexts = knLoc::Get && knLoc::Get->IsTableRead();
+    if (!_backend || !_backend->IsReady() || !hasTexts || !_CheckSupported())
         return;
-    _last_error.clear();
+    SetLastError({});
     _backend->SaveToCloud(bytes, progress, count);
     _Event("save");
 }
@@ -60,17 +68,17 @@ void knCloudSave::LoadingCompleted(const knCloudBlocks& blocks, const std::strin
 void knCloudSave::SavingCompleted(const std::string& error) {
     _Event(error.empty() ? "saved" : "save_error", error);
     if (!error.empty())
-        _last_error = error;
+        SetLastError(error);
 }
 
 void knCloudSave::Connect() {
-    _last_error.clear();
+    SetLastError({});
     if (_backend)
         _backend->Connect();
 }
 
 void knCloudSave::Disconnect() {
-    _last_error.clear();
+    SetLastError({});
     if (_backend)
         _backend->Disconnect();
 }
@@ -87,7 +95,7 @@ void knCloudSave::ImGui() {
 bool knCloudSave::_LoadFromCloud(LoadCallback callback, bool late) {
     if (!_backend || _backend->IsLoading())
         return false;
-    _last_error.clear();
+    SetLastError({});
     _load_callback = std::move(callback);
 
     if (!_backend->IsReady()) {
@@ -102,10 +110,19 @@ bool knCloudSave::_LoadFromCloud(LoadCallback callback, bool late) {
     return true;
 }
 
+std::string knCloudSave::GetLastError() const {
+    return _unsupported ? knLoc::Get->GetText(UNSUPPORTED_TEXT) : _last_error;
+}
+
+void knCloudSave::SetLastError(std::string error) {
+    _last_error = std::move(error);
+    _unsupported = false;
+}
+
 bool knCloudSave::_CheckSupported() {
     const bool supported = _backend->IsSupported();
     if (!supported)
-        _last_error = knLoc::Get->GetText("csnotsupported");
+        _unsupported = true;
     return supported;
 }
 

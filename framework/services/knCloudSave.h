@@ -23,7 +23,8 @@ public:
     void SetBackend(std::unique_ptr<knCloudSaveInterface> backend);
     knCloudSaveInterface* GetBackend() const { return _backend.get(); }
 
-    /// Dropped, not queued, unless the backend is ready.
+    /// Dropped, not queued, unless the backend is ready and the texts are there, which a save written during loading
+    /// comes before.
     void SaveToCloud(const engine::Bytes& bytes, float progress, int count);
 
     /// Waits for the backend to be ready if need be; a later request takes the place of a waiting one. False when the
@@ -42,15 +43,16 @@ public:
     std::string GetLocId() const;
 
     /// For the player to read; empty when all is well.
-    const std::string& GetLastError() const { return _last_error; }
-    void SetLastError(std::string error) { _last_error = std::move(error); }
+    std::string GetLastError() const;
+    void SetLastError(std::string error);
 
     void ImGui();
 
 private:
     bool _LoadFromCloud(LoadCallback callback, bool late);
 
-    /// Leaves an error for the player when the backend does not work on this device.
+    /// Leaves an error for the player when the backend does not work on this device. The start-up load finds that
+    /// out before the texts are there, so the error's text is looked up only when it is read.
     bool _CheckSupported();
     static void _Event(const std::string& name, const std::string& parameter = {});
 
@@ -59,4 +61,5 @@ private:
     bool _load_pending = false;
     LoadCallback _load_callback;
     std::string _last_error;
+    bool _unsupported = false;
 };

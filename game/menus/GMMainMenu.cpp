@@ -10,6 +10,8 @@
 #include "game/model/SaveData.h"
 #include "game/play/OnOffLayouts.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -74,7 +76,7 @@ std::optional<GMMainMenu::PlayableLevel> GMMainMenu::_GetNextPlayableLevel(SaveD
     Packs& packs = *Packs::Get;
     Pack* latest = packs.GetPack(save.latest_level_pack_id);
     const int latestLevel = save.latest_level_level_id;
-    if (!latest || latestLevel < 0 || latestLevel >= latest->GetNbLevels()) {
+    if (!latest || latestLevel >= latest->GetNbLevels()) {
         if (packs.GetNbClassicPacks() == 0)
             return std::nullopt;
         return PlayableLevel{packs.GetClassicPack(0), 0};
@@ -82,8 +84,10 @@ std::optional<GMMainMenu::PlayableLevel> GMMainMenu::_GetNextPlayableLevel(SaveD
 
     if (latest->IsDaily())
         knLog::Error("we should not save non classic packs");
-    if (IsInProgress(save.GetPackSave(latest)->GetLevelStatus(latestLevel)))
+    // A negative index names no level, so the search starts from the latest pack's first one.
+    if (latestLevel >= 0 && IsInProgress(save.GetPackSave(latest)->GetLevelStatus(latestLevel)))
         return PlayableLevel{latest, latestLevel};
+    const int firstLevel = std::max(latestLevel + 1, 0);
 
     const int latestOrder = packs.GetOrderFromClassicPackId(latest->GetId());
     if (latestOrder < 0)
@@ -91,7 +95,7 @@ std::optional<GMMainMenu::PlayableLevel> GMMainMenu::_GetNextPlayableLevel(SaveD
     for (int order = latestOrder; order < packs.GetNbClassicPacks(); ++order) {
         Pack* pack = packs.GetClassicPack(order);
         const PackSave& progress = *save.GetPackSave(pack);
-        for (int level = pack == latest ? latestLevel + 1 : 0; level < pack->GetNbLevels(); ++level) {
+        for (int level = pack == latest ? firstLevel : 0; level < pack->GetNbLevels(); ++level) {
             if (!progress.IsCompletedLevel(level))
                 return PlayableLevel{pack, level};
         }

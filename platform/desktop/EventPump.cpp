@@ -156,7 +156,8 @@ void EventPump::_HandleKey(const SDL_Event& event) {
         return;
     }
     _released_keys.erase(entry->second);
-    _back_pressed |= entry->second == Key::Back;
+    // A back key that the overlay takes for its text field leaves the gestures alone too.
+    _back_pressed |= entry->second == Key::Back && !GetEvents().isKeyboardCaptured();
     GetEvents().keyChanged(entry->second, true);
 }
 

@@ -100,6 +100,32 @@ TEST_F(ExecutableTest, ANewPlayerSolvesALevelClosesTheWindowInTheNextAndComesBac
     ExpectCleanExit();
 }
 
+TEST_F(ExecutableTest, ASaveThatNamesAPackButNoLevelOfItPlaysOnInThatPack) {
+    twin.StartAsReturningPlayer(GameDriver::NB_OPENING_LEVELS, [](SaveData& save) {
+        for (int level = 0; level < 2; ++level)
+            save.AddCompletedLevel(Packs::Get->GetClassicPack(1), level);
+        save.latest_level_level_id = -1;
+    });
+    real.TakeSaveFromTwin();
+    game = real.LaunchInWindow();
+    ASSERT_TRUE(Sees(real.Shows("play")));
+    real.Click("play");
+    ASSERT_TRUE(SeesLevelBegin());
+    const Coords cell = FindMercury(*twin.Play().GetLevel());
+    real.DragCells(cell, cell);
+    real.Click("button_submenu");
+    ASSERT_TRUE(Sees(real.Shows("submenu:retry")));
+    real.Display().CloseWindow();
+    ExpectCleanExit();
+
+    real.GiveSaveToTwin();
+    twin.Start();
+    const Pack* pack = Packs::Get->GetClassicPack(1);
+    EXPECT_EQ(twin.Save().latest_level_pack_id, pack->GetId());
+    EXPECT_EQ(twin.Save().latest_level_level_id, 2);
+    EXPECT_TRUE(twin.Save().HasLevelSave(pack, 2));
+}
+
 TEST_F(ExecutableTest, ASignalEndsItWithTheSaveWritten) {
     BecomeReturningPlayer();
     for (const int signal : {SIGINT, SIGTERM}) {

@@ -101,3 +101,19 @@ TEST(MonkeyTest, GoesEverywhereAndBreaksNothing) {
         EXPECT_THAT(ListUnvisited(visits), testing::IsEmpty());
     }
 }
+
+// Seeds that once led to a fault, each played a little past the frame where it showed.
+TEST(MonkeyTest, KeptSeedsBreakNothing) {
+    struct Kept {
+        int seed;
+        int frames;
+    };
+    constexpr Kept KEPT[] = {
+        {9000012, 7000}, // goes to the background while the texts are still loading, with a cloud to save to
+    };
+    Monkey::Visits visits;
+    for (const Kept& kept : KEPT) {
+        if (!HasFailure())
+            PlaySeed(kept.seed, kept.frames, visits);
+    }
+}

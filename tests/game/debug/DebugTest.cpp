@@ -1,7 +1,9 @@
 #include "game/debug/Debug.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Rasterizer.h"
 #include "framework/debug/knDebug.h"
+#include "framework/debug/knDebugLogs.h"
 #include "framework/debug/knNodeEditor.h"
 #include "framework/ui/knScenix.h"
 #include "framework/ui/knSwipeStepped.h"
@@ -9,10 +11,12 @@
 #include "game/model/SaveData.h"
 #include "game/model/Solver.h"
 #include "game/play/GMGame.h"
+#include "game/play/InGameMenu.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/OverlayDriver.h"
 
 #include <gmock/gmock.h>
+#include <imgui.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -105,6 +109,35 @@ TEST_F(DebugTest, TheOverlayComesAndGoesWithEveryPageOpenWhileTheScreensChange) 
     overlay.Toggle();
     EXPECT_FALSE(knDebug::IsOverlayOpen());
     EXPECT_EQ(knDebug::Get->GetNavigator().GetSelectedNode(), nullptr);
+}
+
+TEST_F(DebugTest, WhileAFieldOfTheOverlayIsTypedIntoTheGameSeesNoKey) {
+    using engine::Key;
+    game.StartOnLevel("A", 10);
+    const InGameMenu& menu = game.Play().GetInGameMenu();
+    OpenPage("Logs");
+    std::vector<Key> seen;
+    const engine::Subscription listening = game->GetDirector().getEvents().addKeyListener([&](Key key, bool pressed) {
+        if (pressed)
+            seen.push_back(key);
+    });
+    overlay.Click("Logs", "Filter");
+    overlay.Type("ads");
+    overlay.PressKey(Key::F12);
+    EXPECT_TRUE(knDebug::IsOverlayOpen());
+    EXPECT_STREQ(knDebugLogs::_filter.InputBuf, "ads");
+
+    // The first Escape leaves the field; only the second is the back key.
+    overlay.PressKey(Key::Back);
+    game.Advance(2);
+    EXPECT_FALSE(menu.IsSubMenuOpen());
+    EXPECT_THAT(seen, testing::IsEmpty());
+    overlay.PressKey(Key::Back);
+    game.Advance(2);
+    EXPECT_TRUE(menu.IsSubMenuOpen());
+    overlay.Toggle();
+    EXPECT_FALSE(knDebug::IsOverlayOpen());
+    EXPECT_THAT(seen, ElementsAre(Key::Back, Key::F12));
 }
 
 TEST_F(DebugTest, TheInspectorPicksAndMovesACellAndDoesNotKeepThePlayScreenAlive) {

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 using namespace engine;
 using namespace testing;
 
@@ -58,8 +60,9 @@ TEST_F(MainMenuTest, TheNextLevelIsTheOneInProgressOrTheFirstUnsolvedAfterIt) {
     game.Save().GetLevelSave(Classic("A"), 30);
 
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"", -1, "A:0"},   {"gone", 5, "A:0"}, {"B", 100, "A:0"}, {"B", -1, "A:0"}, {"A", 2, "A:6"}, {"A", 9, "A:13"},
-        {"A", 11, "A:11"}, {"A", 30, "A:30"},  {"A", 29, "A:30"}, {"A", 97, "B:2"}, {"T", 98, ""},
+        {"", -1, "A:0"},       {"gone", 5, "A:0"}, {"gone", -1, "A:0"}, {"B", 100, "A:0"}, {"B", -1, "B:2"},
+        {"B", INT_MIN, "B:2"}, {"A", 2, "A:6"},    {"A", 9, "A:13"},    {"A", 11, "A:11"}, {"A", 30, "A:30"},
+        {"A", 29, "A:30"},     {"A", 97, "B:2"},   {"T", 98, ""},
     };
     for (const auto& [pack, level, expected] : cases) {
         SetLatest(pack, level);

@@ -1,8 +1,10 @@
 #include "game/model/SaveGameContent.h"
 
+#include "framework/core/knLoc.h"
 #include "framework/save/knSave.h"
 #include "framework/save/knSaveRWWrapperVector.h"
 #include "framework/services/knCloudSave.h"
+#include "framework/services/knGPG.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "tests/support/GameDriver.h"
@@ -141,3 +143,49 @@ TEST_F(SaveGameContentTest, EachStartIsCountedAndTheInstantAppIsRemembered) {
 }
 
 } // namespace
+
+// The cloud's copy is described in the player's language, whose texts load after the save.
+TEST_F(SaveGameContentTest, ASaveWrittenBeforeTheTextsReachesTheDiskAndTheNextOneTheCloudToo) {
+    const auto cloudUploads = [&] {
+        std::vector<knShell::Texts> uploads = game.Shell().Take("knGPG");
+        std::erase_if(uploads,
+                      [](const knShell::Texts& texts) { return texts.empty() || texts.front() != "SaveGame"; });
+        return uploads;
+    };
+    game.with_play_games = true;
+    game.LaunchUntilSaveLoaded();
+    knGPG::Get->EventFromPlatform({"connected", "true"});
+    game.Advance();
+    knGPG::Get->EventFromPlatform({"Loaded", "offline"});
+    ASSERT_TRUE(knCloudSave::Get->GetBackend()->IsReady());
+    ASSERT_FALSE(knLoc::Get->IsTableRead());
+
+    const int runs = game.Save().nb_runs;
+    game->EnterBackground();
+    game->EnterForeground();
+    EXPECT_THAT(cloudUploads(), testing::IsEmpty());
+    game.Kill();
+    game.LaunchUntilSaveLoaded();
+    EXPECT_EQ(game.Save().nb_runs, runs + 1) << "the save was not written";
+
+    knGPG::Get->EventFromPlatform({"connected", "true"});
+    game.FinishLoading();
+    knGPG::Get->EventFromPlatform({"Loaded", "offline"});
+    game->EnterBackground();
+    const std::vector<knShell::Texts> uploads = cloudUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads.front().at(3), knLoc::Get->Format("levelscompleted", {"0"}));
+}
+
+TEST_F(SaveGameContentTest, ACloudThatCannotWorkHereIsToldOfInThePlayersLanguageThoughTheLoadCameBeforeTheTexts) {
+    struct Unsupported : FakeCloud {
+        bool IsSupported() const override { return false; }
+    };
+    game.Launch();
+    auto backend = std::make_unique<Unsupported>();
+    const Unsupported& unsupported = *backend;
+    knCloudSave::Get->SetBackend(std::move(backend));
+    game.FinishLoading();
+    EXPECT_EQ(unsupported.nb_loads, 0);
+    EXPECT_EQ(knCloudSave::Get->GetLastError(), knLoc::Get->GetText("csnotsupported"));
+}

@@ -131,3 +131,11 @@ TEST_F(GestureActorTest, NoFingerComesDownInTheFrameOfTheBackKey) {
     PushWheel(1);
     EXPECT_EQ(Finish(1).size(), 1u);
 }
+
+TEST_F(GestureActorTest, AnEscapeTypedIntoTheOverlayIsNoBackKey) {
+    const Subscription typing = Director::get().getEvents().addKeyboardCapture(
+        {[] { return true; }, [](Key, bool) {}, [](const std::string&) {}});
+    Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    PushWheel(1);
+    EXPECT_EQ(Finish(1).size(), 1u);
+}
