@@ -201,9 +201,9 @@ void DesktopHost::_SetInForeground(bool inForeground) {
     if (std::exchange(_in_foreground, inForeground) == inForeground)
         return;
     if (inForeground) {
-        _application->onEnterForeground();
+        _application->enterForeground();
     } else {
         _pump.CancelTouches();
-        _application->onEnterBackground();
+        _application->enterBackground();
     }
 }
