@@ -132,6 +132,14 @@ TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone)
     ExpectRefusal({real.Display().Variable()}, "no data folder");
 }
 
+TEST_F(ExecutableTest, ACommandLineItCannotFollowIsRefusedInOneLineWithNoWindow) {
+    game = real.Launch({real.Display().Variable()}, {"--fullscreen"});
+    EXPECT_EQ(game->Wait(), 2);
+    EXPECT_EQ(game->Errors(), "brox: unknown switch --fullscreen; try brox --help\n");
+    EXPECT_FALSE(real.Display().HasWindow());
+    EXPECT_FALSE(fs::exists(real.SaveFolder()));
+}
+
 TEST_F(ExecutableTest, InstalledItFindsItsData) {
     const TempFolder prefix;
     // Naming the component keeps this from replacing the manifest of an installation that was meant.
