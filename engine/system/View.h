@@ -63,6 +63,10 @@ public:
     /// Shows what has been drawn.
     void present();
 
+    /// The display has gone. Closing the window system's other connections to it would only fail, and SDL then ends
+    /// the process, so the window is left for the process's end to take away.
+    void abandonDisplay() { _context = nullptr, _window = nullptr, _video_started = false; }
+
 private:
     View() = default;
 

@@ -204,7 +204,8 @@ void knGame::Term() {
 }
 
 void knGame::Quit() {
-    onEnterBackground();
+    // The game mode stores its level in progress on the way to the background, and is about to go.
+    enterBackground();
     _RemoveGameMode();
     Director::get().end();
 }

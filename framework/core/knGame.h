@@ -51,8 +51,6 @@ public:
     ~knGame() override;
 
     bool onLaunch() override;
-    void onEnterBackground() override;
-    void onEnterForeground() override;
     void onScreenSizeChanged(int width, int height) override;
 
     /// Makes the library's managers, behind those added so far, and installs them all.
@@ -134,6 +132,10 @@ public:
     /// Passes `first`, and those of the others that are not empty.
     static void CallFromPlatform(const std::string& name, const std::string& first, const std::string& second,
                                  const std::string& third, const std::string& fourth);
+
+protected:
+    void onEnterBackground() override;
+    void onEnterForeground() override;
 
 private:
     static void _ReadSwitches(std::string_view switches);

@@ -32,7 +32,6 @@ public:
     void Update(float dt) override;
     knGameMode* CreateGameMode(int id) override;
     bool UICallback(const std::string& message, knUIType type) override;
-    void onEnterBackground() override;
 
     std::string GetAndroidPackage() const override;
     std::string GetGameShortName() const override { return "gzk"; }
@@ -43,6 +42,9 @@ public:
 
     /// Tells the analytics whether this save has known the instant app.
     static void UpdateInstantProperty();
+
+protected:
+    void onEnterBackground() override;
 
 private:
     /// Begins to decode the two large pictures, so that the loading finds them ready when their turn comes.

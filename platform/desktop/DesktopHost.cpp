@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "platform/desktop/CommandLine.h"
 #include "platform/desktop/FrameClock.h"
 
 #include <SDL.h>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* USAGE = R"(Usage: brox [switches]
 
-  -rWIDTHxHEIGHT  the size of the window, as in -r600x900; a landscape size plays in landscape
+  -rWIDTHxHEIGHT  the size of the window, as in -r600x900 or -r 600x900; a landscape size plays in landscape
   -instant        run as a phone's instant app does
   --version       print the version and exit
   --help          print this text and exit
@@ -28,6 +29,9 @@ The left mouse button is a finger, and Escape goes back. On the board the wheel 
 right button pans; in the menus the wheel scrolls. F12 opens the developer overlay.
 Progress is saved in $XDG_DATA_HOME/brox, as a rule ~/.local/share/brox.
 )";
+
+// As command-line programs answer a command line that they cannot follow.
+constexpr int USAGE_ERROR = 2;
 
 // A signal does not wake the wait for events, so a minimised game looks for one this often.
 constexpr int BACKGROUND_WAIT_MS = 250;
@@ -57,20 +61,26 @@ bool Fail(const std::string& reason) {
 } // namespace
 
 int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram program) {
-    std::string switches;
-    for (const std::string& argument : arguments) {
-        if (argument == "--help" || argument == "--version") {
-            std::cout << (argument == "--help" ? USAGE : program.title + ' ' + program.version + '\n');
-            return EXIT_SUCCESS;
-        }
-        switches += (switches.empty() ? "" : " ") + argument;
+    const CommandLine command = CommandLine::Read(arguments);
+    switch (command.action) {
+    case CommandLine::Action::PrintHelp:
+        std::cout << USAGE;
+        return EXIT_SUCCESS;
+    case CommandLine::Action::PrintVersion:
+        std::cout << program.title << ' ' << program.version << '\n';
+        return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse:
+        std::cerr << command.problem << '\n';
+        return USAGE_ERROR;
+    case CommandLine::Action::Run:
+        break;
     }
 
     // A log that goes to a closed pipe must not end the game unsaved.
     std::signal(SIGPIPE, SIG_IGN);
     UseOneArena();
     DesktopHost host(std::move(program));
-    if (!host.Start(switches, Folders::Find()))
+    if (!host.Start(command.switches, Folders::Find()))
         return EXIT_FAILURE;
     host.Run();
     return host.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
@@ -82,6 +92,8 @@ DesktopHost::~DesktopHost() {
     if (_application && _program.before_shutdown)
         _program.before_shutdown();
     _director.stopScene();
+    if (_display_watch.IsLost())
+        _director.getView()->abandonDisplay();
 }
 
 bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
@@ -90,6 +102,7 @@ bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
     _application = _program.create(switches, folders);
     if (!_window.Open(_program.title, _program.window_size()))
         return false;
+    _display_watch.Watch(_director.getView()->getWindow());
     _in_foreground = _application->onLaunch();
     return _in_foreground || Fail(_program.title + " could not start");
 }
@@ -166,7 +179,7 @@ bool DesktopHost::HasFailed() const {
 }
 
 bool DesktopHost::WantsToQuit() const {
-    return _close_requested || _signals.HasArrived() || _director.hasEnded();
+    return _close_requested || _signals.HasArrived() || _director.hasEnded() || _display_watch.IsLost();
 }
 
 void DesktopHost::_Handle(const SDL_Event& event, PointerMode mode) {
@@ -174,6 +187,8 @@ void DesktopHost::_Handle(const SDL_Event& event, PointerMode mode) {
         _close_requested = true;
     else if (event.type == SDL_WINDOWEVENT)
         _HandleWindow(event);
+    else if (event.type == SDL_SYSWMEVENT)
+        _display_watch.Handle(event);
     else if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT)
         SDL_free(event.drop.file); // Nothing is played from a dropped file, but its name is ours to free.
     else if (_in_foreground || event.type == SDL_KEYUP)
@@ -201,9 +216,9 @@ void DesktopHost::_SetInForeground(bool inForeground) {
     if (std::exchange(_in_foreground, inForeground) == inForeground)
         return;
     if (inForeground) {
-        _application->onEnterForeground();
+        _application->enterForeground();
     } else {
         _pump.CancelTouches();
-        _application->onEnterBackground();
+        _application->enterBackground();
     }
 }

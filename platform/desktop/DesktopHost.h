@@ -3,6 +3,7 @@
 #include "engine/system/Director.h"
 #include "platform/desktop/DesktopProgram.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/QuitSignals.h"
@@ -47,6 +48,7 @@ private:
     engine::Director _director;
     std::unique_ptr<engine::Application> _application;
     DesktopWindow _window;
+    DisplayWatch _display_watch;
     EventPump _pump;
     float _unshown_time = 0;
     bool _in_foreground = false;

@@ -168,6 +168,14 @@ TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
     ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
 }
 
+TEST_F(ExecutableTest, ACommandLineItCannotFollowIsRefusedInOneLineWithNoWindow) {
+    game = real.Launch({real.Display().Variable()}, {"--fullscreen"});
+    EXPECT_EQ(game->Wait(), 2);
+    EXPECT_EQ(game->Errors(), "brox: unknown switch --fullscreen; try brox --help\n");
+    EXPECT_FALSE(real.Display().HasWindow());
+    EXPECT_FALSE(fs::exists(real.SaveFolder()));
+}
+
 TEST_F(ExecutableTest, InstalledItFindsItsData) {
     const TempFolder prefix;
     // Naming the component keeps this from replacing the manifest of an installation that was meant.

@@ -31,7 +31,8 @@ const Node& Require(GameDriver& game, std::string_view path) {
 
 } // namespace
 
-std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variables) const {
+std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variables,
+                                               const ChildProcess::Words& arguments) const {
     ChildProcess::Words command{"env"};
     for (const char* name : SESSION_VARIABLES)
         command.insert(command.end(), {"-u", name});
@@ -43,6 +44,7 @@ std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variab
     command.insert(command.end(), variables.begin(), variables.end());
     command.insert(command.end(), starter.begin(), starter.end());
     command.push_back(executable);
+    command.insert(command.end(), arguments.begin(), arguments.end());
     return std::make_unique<ChildProcess>(std::move(command));
 }
 

@@ -20,11 +20,14 @@ public:
 
     /// Starts the executable with the player's home and none of the tester's own display, sound or language. The
     /// variables, each "NAME=value", give it what it is to have in their place.
-    std::unique_ptr<ChildProcess> Launch(const ChildProcess::Words& variables) const;
+    std::unique_ptr<ChildProcess> Launch(const ChildProcess::Words& variables,
+                                         const ChildProcess::Words& arguments = {}) const;
     std::unique_ptr<ChildProcess> LaunchInWindow() { return Launch({Display().Variable()}); }
 
     /// Started at the first call.
     VirtualDisplay& Display();
+    /// The next call to Display starts another.
+    void ForgetDisplay() { _display.reset(); }
 
     // Saves
 

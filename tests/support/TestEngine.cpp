@@ -67,14 +67,14 @@ bool TestEngine::Launch(std::unique_ptr<Application> application) {
 void TestEngine::EnterBackground() {
     _director->getEvents().cancelTouches();
     if (_application)
-        _application->onEnterBackground();
+        _application->enterBackground();
     else
         _director->stopAnimation();
 }
 
 void TestEngine::EnterForeground() {
     if (_application)
-        _application->onEnterForeground();
+        _application->enterForeground();
     else
         _director->startAnimation();
 }

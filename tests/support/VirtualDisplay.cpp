@@ -101,6 +101,28 @@ void VirtualDisplay::CloseWindow() {
     _x->Send({.xclient = message});
 }
 
+void VirtualDisplay::PressKey(const std::string& key) {
+    if (ChildProcess xdotool({"env", Variable(), "xdotool", "key", key}); xdotool.Wait() != 0)
+        throw std::runtime_error("xdotool failed: " + xdotool.Errors());
+}
+
+void VirtualDisplay::DestroyWindow() {
+    XDestroyWindow(_x->Get(), _x->ShownWindow());
+    XSync(_x->Get(), False);
+}
+
+void VirtualDisplay::CutWindowsConnection() {
+    XKillClient(_x->Get(), _x->ShownWindow());
+    XSync(_x->Get(), False);
+}
+
+// Our own connection goes first, as the library would end this process when it found the server gone.
+void VirtualDisplay::Crash() {
+    _x.reset();
+    _server.Signal(SIGKILL);
+    _server.Wait();
+}
+
 void VirtualDisplay::MinimiseWindow() {
     XUnmapWindow(_x->Get(), _x->ShownWindow());
     XSync(_x->Get(), False);

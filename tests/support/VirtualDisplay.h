@@ -22,9 +22,20 @@ public:
 
     bool HasWindow();
 
+    /// Presses and releases a key, named as X names it ("Escape").
+    void PressKey(const std::string& key);
+
     /// Clicks the close box.
     void CloseWindow();
     void MinimiseWindow();
+
+    // The ways in which a display goes away under a program
+
+    void DestroyWindow();
+    /// Closes the connection of the program that made the window, as the window system does to a client it kills.
+    void CutWindowsConnection();
+    /// Leaves this object with nothing to do but go.
+    void Crash();
 
     /// Spoils a pixel, tells the window that it has been uncovered, and waits for the frame that mends it.
     [[nodiscard]] bool HaveWindowDrawn();

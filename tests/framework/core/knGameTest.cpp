@@ -196,6 +196,13 @@ TEST_F(knGameTest, QuitSavesFirstAndMayComeFromTheGameModeItself) {
     EXPECT_TRUE(game.UICallback("quit", knUIType::Normal));
     EXPECT_EQ(TakeStory(), "make 1, save with the mode, 1 heard quit, destroy 1");
     EXPECT_TRUE(app->GetDirector().hasEnded());
+
+    // The host then shuts down, which would send it to the background a second time.
+    app->EnterBackground();
+    EXPECT_EQ(TakeStory(), "");
+    app->EnterForeground();
+    app->EnterBackground();
+    EXPECT_EQ(TakeStory(), "save");
 }
 
 TEST(knGame, NoPopupSurvivesASwitchOrARestart) {

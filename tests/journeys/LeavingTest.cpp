@@ -1,0 +1,118 @@
+#include "game/model/Level.h"
+#include "game/model/Packs.h"
+#include "game/model/SaveData.h"
+#include "game/play/GMGame.h"
+#include "tests/support/RealGame.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* SAVE = "gzk2.sav";
+constexpr const char* PREVIOUS_SAVE = "gzk2previous.sav";
+
+/// The real game left in each of the ways a player or the desktop can make it go.
+class LeavingTest : public testing::Test {
+protected:
+    testing::AssertionResult Sees(const std::function<bool()>& shown) {
+        if (WaitUntil([&] { return game->HasEnded() || shown(); }) && !game->HasEnded())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the game " << (game->HasEnded() ? "has ended" : "is elsewhere") << '\n'
+                                           << game->Errors();
+    }
+
+    void ExpectCleanExit() {
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Error")));
+    }
+
+    std::optional<engine::Bytes> ReadSave(const char* name) const {
+        return engine::files::read(real.SaveFolder() + name);
+    }
+
+    RealGame real;
+    GameDriver& twin = real.twin;
+    std::unique_ptr<ChildProcess> game;
+    /// The save as it was when the game was started.
+    std::optional<engine::Bytes> before;
+};
+
+TEST_F(LeavingTest, EveryWayOutWritesTheSaveOnceSoThePreviousSaveIsTheOneBefore) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { real.Display().CloseWindow(); }},
+        {"quit question",
+         [this] {
+             real.Display().PressKey("Escape");
+             twin.PressBack();
+             ASSERT_TRUE(Sees(real.Shows("quit_popup:yes")));
+             real.Display().PressKey("Escape");
+         }},
+        {"SIGINT", [this] { game->Signal(SIGINT); }},
+        {"SIGTERM", [this] { game->Signal(SIGTERM); }},
+        {"SIGHUP", [this] { game->Signal(SIGHUP); }},
+        {"closed while minimised",
+         [this] {
+             real.Display().MinimiseWindow();
+             ASSERT_TRUE(WaitUntil([&] { return ReadSave(PREVIOUS_SAVE) == before; }));
+             game->Signal(SIGTERM);
+         }},
+    };
+    twin.StartAsReturningPlayer();
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        real.TakeSaveFromTwin();
+        before = ReadSave(SAVE);
+        ASSERT_TRUE(before);
+        game = real.LaunchInWindow();
+        ASSERT_TRUE(Sees(real.Shows("play")));
+        leave();
+        ExpectCleanExit();
+        EXPECT_EQ(ReadSave(PREVIOUS_SAVE), before);
+        EXPECT_NE(ReadSave(SAVE), before);
+        twin.Restart();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeavingTest, ADisplayThatGoesAwayLeavesTheLevelSavedAndTheFolderFree) {
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"server ended", [this] { real.Display().Crash(); }},
+        {"connection cut", [this] { real.Display().CutWindowsConnection(); }},
+        {"window destroyed", [this] { real.Display().DestroyWindow(); }},
+    };
+    twin.StartAsReturningPlayer();
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        real.TakeSaveFromTwin();
+        real.ForgetDisplay();
+        game = real.LaunchInWindow();
+        ASSERT_TRUE(Sees(real.Shows("play")));
+        real.Click("play");
+        ASSERT_TRUE(Sees(real.ShowsBoard()));
+        const Coords cell{0, 0};
+        real.DragCells(cell, cell);
+        ASSERT_TRUE(Sees(real.ShowsBoard()));
+        lose();
+        ExpectCleanExit();
+
+        real.GiveSaveToTwin();
+        twin.Start();
+        twin.AdvanceSeconds(4);
+        twin.Tap("play");
+        ASSERT_TRUE(twin->AdvanceUntil([&] { return GMGame::Get && twin.Play().GetState() == GameState::Playing; }));
+        EXPECT_NE(twin.Play().GetLevelState().At(cell), CellState::Unset);
+        twin.Restart();
+    }
+    real.ForgetDisplay();
+    game = real.LaunchInWindow();
+    EXPECT_TRUE(Sees(real.Shows("play")));
+}
+
+} // namespace
