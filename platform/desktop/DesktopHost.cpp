@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -87,10 +88,7 @@ int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram 
 }
 
 DesktopHost::~DesktopHost() {
-    if (!HasFailed())
-        _SetInForeground(false);
-    if (_application && _program.before_shutdown)
-        _program.before_shutdown();
+    _SayGoodbye();
     _director.stopScene();
     if (_display_watch.IsLost())
         _director.getView()->abandonDisplay();
@@ -102,7 +100,10 @@ bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
     _application = _program.create(switches, folders);
     if (!_window.Open(_program.title, _program.window_size()))
         return false;
-    _display_watch.Watch(_director.getView()->getWindow());
+    _display_watch.Watch(_director.getView()->getWindow(), [this] {
+        _SayGoodbye();
+        std::_Exit(HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
     _in_foreground = _application->onLaunch();
     return _in_foreground || Fail(_program.title + " could not start");
 }
@@ -210,6 +211,15 @@ void DesktopHost::_HandleWindow(const SDL_Event& event) {
     default:
         return;
     }
+}
+
+void DesktopHost::_SayGoodbye() {
+    if (std::exchange(_said_goodbye, true))
+        return;
+    if (!HasFailed())
+        _SetInForeground(false);
+    if (_application && _program.before_shutdown)
+        _program.before_shutdown();
 }
 
 void DesktopHost::_SetInForeground(bool inForeground) {

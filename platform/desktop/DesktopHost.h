@@ -41,6 +41,8 @@ private:
     void _Handle(const SDL_Event& event, PointerMode mode);
     void _HandleWindow(const SDL_Event& event);
     void _SetInForeground(bool inForeground);
+    /// What every way out does once: the background step, unless the program gave up, then the program's last word.
+    void _SayGoodbye();
 
     DesktopProgram _program;
     QuitSignals _signals;
@@ -53,4 +55,5 @@ private:
     float _unshown_time = 0;
     bool _in_foreground = false;
     bool _close_requested = false;
+    bool _said_goodbye = false;
 };

@@ -5,52 +5,71 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <thread>
+#include <utility>
 
 namespace {
 
-// Set from within the library's calls, on the main thread; read between them.
+// Set from within the library's calls, on whichever thread made them.
 std::atomic<bool> lost;
 bool handlers_set = false;
+unsigned long watched_window = 0;
+XErrorHandler previous_error_handler = nullptr;
+DisplayWatch::Leave leave;
+std::thread::id main_thread;
 
-int IgnoreLostConnection(Display* /*display*/) {
+void Lose() {
     lost = true;
+    // Another thread can only note the loss; the main thread finds it in its next call.
+    if (leave && std::this_thread::get_id() == main_thread)
+        std::exchange(leave, nullptr)();
+}
+
+int NoticeLostConnection(Display* /*display*/) {
+    Lose();
     return 0;
 }
 
-unsigned long watched_window = 0;
-XErrorHandler previous_error_handler = nullptr;
-
-// A request about a window destroyed from outside fails, and the library's own handler would end the process.
-int NoticeDestroyedWindow(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->resourceid == watched_window) {
-        lost = true;
+// A request about a window destroyed from outside fails, and the library's own handler would end the process. Once the
+// display is lost, whatever fails after is part of the same loss.
+int NoticeError(Display* display, XErrorEvent* error) {
+    const bool aboutOurWindow =
+        (error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == watched_window;
+    if (aboutOurWindow || lost) {
+        Lose();
         return 0;
     }
     return previous_error_handler ? previous_error_handler(display, error) : 0;
 }
 
-// Returning, instead of exiting, leaves the connection dead: every later call on it does nothing.
+// Reached only when the main thread could not leave at once: returning leaves the connection dead, so that every later
+// call on it does nothing.
 void StayAlive(Display* /*display*/, void* /*data*/) {}
 
 } // namespace
 
 DisplayWatch::~DisplayWatch() {
-    if (handlers_set && !lost)
+    leave = nullptr;
+    if (handlers_set && !lost) {
         XSetIOErrorHandler(nullptr);
+        XSetErrorHandler(previous_error_handler);
+    }
     handlers_set = false;
 }
 
-void DisplayWatch::Watch(SDL_Window* window) {
+void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         return;
     lost = false;
+    leave = std::move(leaveNow);
+    main_thread = std::this_thread::get_id();
     _window = window;
     _window_id = info.info.x11.window;
     watched_window = _window_id;
-    XSetIOErrorHandler(IgnoreLostConnection);
-    previous_error_handler = XSetErrorHandler(NoticeDestroyedWindow);
+    XSetIOErrorHandler(NoticeLostConnection);
+    previous_error_handler = XSetErrorHandler(NoticeError);
     XSetIOErrorExitHandler(info.info.x11.display, StayAlive, nullptr);
     handlers_set = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -59,6 +78,7 @@ void DisplayWatch::Watch(SDL_Window* window) {
 void DisplayWatch::Handle(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || !_window || event.syswm.msg->subsystem != SDL_SYSWM_X11)
         return;
+    // Between the library's calls: the host can leave by its ordinary way.
     const XEvent& x = event.syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window == _window_id)
         lost = true;
