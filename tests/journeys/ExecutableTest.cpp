@@ -2,9 +2,7 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
-#include "tests/support/RealGame.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/RealGameTest.h"
 
 #include <csignal>
 #include <filesystem>
@@ -15,25 +13,25 @@ using testing::HasSubstr;
 
 namespace {
 
-class ExecutableTest : public testing::Test {
+class ExecutableTest : public RealGameTest {
 protected:
-    /// Gives up at once when the game has ended, and tells what it said.
-    testing::AssertionResult Sees(const std::function<bool()>& shown) {
-        if (WaitUntil([&] { return game->HasEnded() || shown(); }) && !game->HasEnded())
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the game " << (game->HasEnded() ? "has ended" : "is elsewhere") << '\n'
-                                           << game->Errors();
-    }
-
     /// The bar comes in when the start animation has given way to play.
     testing::AssertionResult SeesLevelBegin() {
         testing::AssertionResult board = Sees(real.ShowsBoard());
         return board ? Sees(real.Shows("button_submenu")) : board;
     }
 
-    void ExpectCleanExit() {
-        EXPECT_EQ(game->Wait(), 0) << game->Errors();
-        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Error")));
+    /// Fills a cell of the level on the board, and closes the window while the sub-menu is open. The cell, for the
+    /// next start to show.
+    Coords FillACellAndClose() {
+        const Coords cell = FindMercury(*twin.Play().GetLevel());
+        real.DragCells(cell, cell);
+        // A cell shows its mercury while the button is still down. The menu can only open once it has come up.
+        real.Click("button_submenu");
+        EXPECT_TRUE(Sees(real.Shows("submenu:retry")));
+        real.Display().CloseWindow();
+        ExpectCleanExit();
+        return cell;
     }
 
     void BecomeReturningPlayer() {
@@ -58,14 +56,10 @@ protected:
         EXPECT_EQ(ReadSaveFolder(), saves);
     }
 
-    RealGame real;
-    GameDriver& twin = real.twin;
-    std::unique_ptr<ChildProcess> game;
+    static Coords FindMercury(const Level& level) {
+        return std::ranges::max(level.glaziks, {}, &Glazik::filled).cells.front();
+    }
 };
-
-Coords FindMercury(const Level& level) {
-    return std::ranges::max(level.glaziks, {}, &Glazik::filled).cells.front();
-}
 
 TEST_F(ExecutableTest, ANewPlayerSolvesALevelClosesTheWindowInTheNextAndComesBack) {
     game = real.LaunchInWindow();
@@ -77,13 +71,7 @@ TEST_F(ExecutableTest, ANewPlayerSolvesALevelClosesTheWindowInTheNextAndComesBac
     real.Click("eol:next");
     ASSERT_TRUE(SeesLevelBegin());
 
-    const Coords cell = FindMercury(*twin.Play().GetLevel());
-    real.DragCells(cell, cell);
-    // A cell shows its mercury while the button is still down. The menu can only open once it has come up.
-    real.Click("button_submenu");
-    ASSERT_TRUE(Sees(real.Shows("submenu:retry")));
-    real.Display().CloseWindow();
-    ExpectCleanExit();
+    const Coords cell = FillACellAndClose();
 
     real.GiveSaveToTwin();
     twin.Start();
@@ -111,12 +99,7 @@ TEST_F(ExecutableTest, ASaveThatNamesAPackButNoLevelOfItPlaysOnInThatPack) {
     ASSERT_TRUE(Sees(real.Shows("play")));
     real.Click("play");
     ASSERT_TRUE(SeesLevelBegin());
-    const Coords cell = FindMercury(*twin.Play().GetLevel());
-    real.DragCells(cell, cell);
-    real.Click("button_submenu");
-    ASSERT_TRUE(Sees(real.Shows("submenu:retry")));
-    real.Display().CloseWindow();
-    ExpectCleanExit();
+    FillACellAndClose();
 
     real.GiveSaveToTwin();
     twin.Start();

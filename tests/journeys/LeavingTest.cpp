@@ -2,13 +2,9 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
-#include "tests/support/RealGame.h"
-
-#include <gmock/gmock.h>
+#include "tests/support/RealGameTest.h"
 
 #include <csignal>
-
-using testing::HasSubstr;
 
 namespace {
 
@@ -16,27 +12,12 @@ constexpr const char* SAVE = "gzk2.sav";
 constexpr const char* PREVIOUS_SAVE = "gzk2previous.sav";
 
 /// The real game left in each of the ways a player or the desktop can make it go.
-class LeavingTest : public testing::Test {
+class LeavingTest : public RealGameTest {
 protected:
-    testing::AssertionResult Sees(const std::function<bool()>& shown) {
-        if (WaitUntil([&] { return game->HasEnded() || shown(); }) && !game->HasEnded())
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the game " << (game->HasEnded() ? "has ended" : "is elsewhere") << '\n'
-                                           << game->Errors();
-    }
-
-    void ExpectCleanExit() {
-        EXPECT_EQ(game->Wait(), 0) << game->Errors();
-        EXPECT_THAT(game->Errors(), testing::Not(HasSubstr("Error")));
-    }
-
     std::optional<engine::Bytes> ReadSave(const char* name) const {
         return engine::files::read(real.SaveFolder() + name);
     }
 
-    RealGame real;
-    GameDriver& twin = real.twin;
-    std::unique_ptr<ChildProcess> game;
     /// The save as it was when the game was started.
     std::optional<engine::Bytes> before;
 };
@@ -76,10 +57,6 @@ TEST_F(LeavingTest, EveryWayOutWritesTheSaveOnceSoThePreviousSaveIsTheOneBefore)
         twin.Restart();
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(LeavingTest, ADisplayThatGoesAwayLeavesTheLevelSavedAndTheFolderFree) {
     const std::pair<const char*, std::function<void()>> losses[] = {
