@@ -114,9 +114,10 @@ TEST_F(GMGameTest, TheSubMenuAndItsRetryQuestionCloseWhenTheAutomaticCompletionS
     EXPECT_FALSE(game.IsShown("black_bg"));
     EXPECT_FALSE(game.IsPopupOpen("retry"));
 
-    // Opened again by the back key, it can no longer take the solved grid away.
+    // Opened again by the back key, it can no longer take the solved grid away. It opens in half a second, well within
+    // the success animation, whose length depends on the order in which its cells pulse and is never under 2.1 s.
     game.PressBack();
-    Settle();
+    game.AdvanceSeconds(0.5f);
     ASSERT_EQ(game.Play().GetState(), GameState::Solved);
     game.Tap("submenu:load_level_state");
     game.Advance();
