@@ -42,6 +42,6 @@ bool knCSVParser::Parse(std::string_view text) {
     endField();
     const bool lastRowIsBlank = cells.size() == 1 && cells.front().empty();
     if (!quoted && !lastRowIsBlank)
-        ReadLine(row, cells);
-    return !quoted && lastRowIsBlank && row > 0;
+        ReadLine(row++, cells);
+    return !quoted && row > 1;
 }

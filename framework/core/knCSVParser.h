@@ -13,8 +13,8 @@ public:
 
     virtual ~knCSVParser() = default;
 
-    /// A missing file has no rows. Both answer whether the text ended where a row does, outside quotes and after a line
-    /// feed, which a file that was cut short hardly ever does.
+    /// A missing file has no rows. Both answer whether the text holds a row after the first and does not end inside
+    /// quotes, where a file that was cut short in a quoted field ends.
     bool Load(const std::string& path);
     bool Parse(std::string_view text);
 

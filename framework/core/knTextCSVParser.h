@@ -16,7 +16,7 @@ public:
     /// Fills `texts` and returns the language that was read: English when the table has no column for `language`.
     knLanguage Load(knLanguage language, const std::string& path, Texts& texts);
 
-    /// After `Load`: whether the file was there, names English in its header and ends where a row does.
+    /// After `Load`: whether the file was there, names English in its header, holds a text and ends outside quotes.
     bool IsWhole() const { return _whole; }
 
 protected:

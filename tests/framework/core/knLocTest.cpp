@@ -126,9 +126,12 @@ TEST(knLoc, ADamagedTableOrAMissingFontEndsTheGameWithOneError) {
                                         "cannot read the font fonts/missing.fnt"};
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"\xFF\"\n\x01,", {table}},
-        {",id,en\n,yes,Yes", {table}},
+        {",id,en\n,yes,\"Yes", {table}},
+        {",id,en\n", {table}},
         {",id,fr\n,yes,Oui\n", {table}},
         {",id,en\n,yes,Yes\n", font},
+        // The end of the text ends the last row as a line feed would.
+        {",id,en\n,yes,Yes", font},
     };
     for (const auto& [text, errors] : cases) {
         TestApp app(TestApp::Later{}, TestApp::Load::Texts);
