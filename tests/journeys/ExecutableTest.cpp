@@ -2,6 +2,7 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
+#include "tests/support/DamagedData.h"
 #include "tests/support/RealGameTest.h"
 
 #include <csignal>
@@ -149,6 +150,21 @@ TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
     ASSERT_TRUE(fs::remove(elsewhere.Path() + "data/sd/fonts/eu_0.png"));
     real.executable = elsewhere.Path() + "brox";
     ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
+}
+
+TEST_F(ExecutableTest, WithADamagedIconItPlaysOnWithoutOne) {
+    BecomeReturningPlayer();
+    for (const Damage damage : DAMAGES) {
+        SCOPED_TRACE(NameOf(damage));
+        const TempFolder elsewhere;
+        fs::copy(Paths::Build() + "brox", elsewhere.Path());
+        MakeDamagedData(elsewhere.Path() + "data", "icon.png", damage);
+        real.executable = elsewhere.Path() + "brox";
+        game = real.LaunchInWindow();
+        ASSERT_TRUE(Sees(real.Shows("play")));
+        real.Display().CloseWindow();
+        ExpectCleanExit();
+    }
 }
 
 TEST_F(ExecutableTest, ACommandLineItCannotFollowIsRefusedInOneLineWithNoWindow) {

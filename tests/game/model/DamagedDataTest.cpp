@@ -1,3 +1,5 @@
+#include "tests/support/DamagedData.h"
+
 #include "engine/system/Director.h"
 #include "game/menus/GMMainMenu.h"
 #include "game/model/Packs.h"
@@ -9,14 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
-
-enum class Damage { Removed, Emptied, CutShort, RandomBytes };
 
 /// What a player gets with that file damaged: the game plays on without it, or it ends at once, leaving the save as it
 /// was.
@@ -31,7 +30,8 @@ struct DataFile {
     bool new_player = false;
 };
 
-/// Every file that a start in English on the default screen reads, seen by tracing the executable.
+/// Every file that a start in English on the default screen reads, seen by tracing the executable; but for the window's
+/// icon, which only the desktop host reads, and the executable's own journeys damage.
 const DataFile FILES[] = {
     {"levels/classic.packs.knz", Outcome::PlaysOn, {"Could not load levels/classic", "could not load pack"}},
     {"levels/daily.packs.knz", Outcome::PlaysOn, {"Could not load levels/daily", "could not load pack"}},
@@ -59,48 +59,8 @@ const DataFile FILES[] = {
     {"version", Outcome::PlaysOn},
 };
 
-constexpr Damage DAMAGES[] = {Damage::Removed, Damage::Emptied, Damage::CutShort, Damage::RandomBytes};
-
 /// Loading, a level and the way back take a few hundred frames; a start that takes this many is stuck.
 constexpr int MAX_FRAMES = 1200;
-
-std::string DamagedBytes(Damage damage, const std::string& bytes) {
-    switch (damage) {
-    case Damage::Emptied:
-        return {};
-    case Damage::CutShort:
-        return bytes.substr(0, bytes.size() / 2);
-    case Damage::RandomBytes: {
-        // Seeded by the size, so a failure comes back on every run.
-        std::mt19937 random(static_cast<std::uint32_t>(bytes.size()));
-        std::string noise(bytes.size(), '\0');
-        for (char& byte : noise)
-            byte = static_cast<char>(random());
-        return noise;
-    }
-    case Damage::Removed:
-        break;
-    }
-    return {};
-}
-
-/// The baked data, each file linked rather than copied, but for the damaged one.
-void MakeDamagedData(const fs::path& folder, const std::string& damagedFile, Damage damage) {
-    const fs::path source = Paths::Data();
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
-        const fs::path relative = fs::relative(entry.path(), source);
-        if (entry.is_directory())
-            fs::create_directories(folder / relative);
-        else if (relative != damagedFile)
-            fs::create_symlink(entry.path(), folder / relative);
-    }
-    if (damage == Damage::Removed)
-        return;
-    std::ifstream original(source / damagedFile, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(original), {}};
-    ASSERT_FALSE(bytes.empty()) << damagedFile << " is no data file";
-    std::ofstream(folder / damagedFile, std::ios::binary) << DamagedBytes(damage, bytes);
-}
 
 std::map<fs::path, std::string> ReadFolder(const std::string& folder) {
     std::map<fs::path, std::string> files;
@@ -109,11 +69,6 @@ std::map<fs::path, std::string> ReadFolder(const std::string& folder) {
         files[entry.path()] = std::string(std::istreambuf_iterator<char>(file), {});
     }
     return files;
-}
-
-std::string NameOf(Damage damage) {
-    constexpr const char* NAMES[] = {"Removed", "Emptied", "CutShort", "RandomBytes"};
-    return NAMES[static_cast<int>(damage)];
 }
 
 class DamagedDataTest : public testing::TestWithParam<std::tuple<DataFile, Damage>> {

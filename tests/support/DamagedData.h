@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// The ways in which an installation's data file can be damaged.
+enum class Damage { Removed = 0, Emptied = 1, CutShort = 2, RandomBytes = 3 };
+
+inline constexpr Damage DAMAGES[] = {Damage::Removed, Damage::Emptied, Damage::CutShort, Damage::RandomBytes};
+
+std::string NameOf(Damage damage);
+
+/// The baked data in `folder`, each file linked rather than copied, but for `damagedFile` (a path within the data),
+/// which is damaged so. The random bytes are seeded by the file's size, so a failure comes back on every run.
+void MakeDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage);
