@@ -20,7 +20,8 @@ std::thread::id main_thread;
 
 void Lose() {
     lost = true;
-    // Another thread can only note the loss; the main thread finds it in its next call.
+    // Another thread can only note the loss, which the library reports only once: the host finds it before its next
+    // frame.
     if (leave && std::this_thread::get_id() == main_thread)
         std::exchange(leave, nullptr)();
 }
