@@ -164,7 +164,8 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
          }},
         {"a huge legacy save alone",
          [this] {
-             fs::remove(File("gzk2.sav"));
+             for (const char* save : {"gzk2.sav", "gzk2new.sav", "gzk2previous.sav"})
+                 fs::remove(File(save));
              engine::files::write(File("gzk.sav"), engine::Bytes{});
              ASSERT_EQ(::truncate(File("gzk.sav").c_str(), FORTY_GIGABYTES), 0);
          }},
@@ -187,8 +188,10 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
         EXPECT_EQ(game->Wait(), EXIT_FAILURE);
         EXPECT_EQ(game->Errors(), "Error: cannot read the font fonts/eu.fnt\n");
         EXPECT_EQ(ReadSaveFolder(), saves);
-        for (const auto& [file, size] : sizes)
-            EXPECT_EQ(fs::file_size(file), size) << file;
+        for (const auto& [file, size] : sizes) {
+            std::error_code missing;
+            EXPECT_EQ(fs::file_size(file, missing), size) << file;
+        }
         for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
             fs::remove(file);
     }
