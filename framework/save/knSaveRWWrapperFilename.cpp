@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* UNREADABLE = "a save could not be read";
 constexpr const char* TOO_LARGE = "a save is too large to be read";
+constexpr const char* FOLDER = "a folder had a save's name";
 
 bool IsTaken(const std::string& path) {
     std::error_code error;
@@ -50,16 +51,20 @@ void knSaveRWWrapperFilename::Init() {
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
+    // No file can be renamed onto a folder, so one under any of the names would block every save to come. One that
+    // can't be set aside is gone round as a damaged copy is.
+    for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
+        if (!_IsStuck(file) && IsFolder(_ComputeFileName(file)))
+            _SetAsideOne(file, FOLDER);
+    }
     if (_IsStuck(EFileName::New))
         return false;
     // An earlier save that was cut short between its two moves left the latest progress in the very file that is about
     // to be overwritten. If that can't be moved to safety, it is not put at risk.
-    if (!_Exists(EFileName::Current) && _Exists(EFileName::New) && !_Move(EFileName::New, EFileName::Current))
+    if (!_IsStuck(EFileName::Current) && !_Exists(EFileName::Current) && _Exists(EFileName::New) &&
+        !_Move(EFileName::New, EFileName::Current))
         return false;
 
-    // A folder can't be replaced by a file, and would block every save to come.
-    if (IsFolder(_ComputeFileName(EFileName::New)) && !_SetAsideOne(EFileName::New, "a folder had a save's name"))
-        return false;
     if (!_Write(EFileName::New, block))
         return false;
     // A load passes over a damaged current file to the new one, so the block can stay where it is.

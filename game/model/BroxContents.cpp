@@ -37,8 +37,10 @@ constexpr TextTag TEXT_TAGS[] = {
     {"<iconach>", "\u008A"},        {"<iconlead>", "\u008B"},
 };
 
-/// A new player skips the menu and begins with the tutorial.
+/// A new player skips the menu and begins with the tutorial. As the last of the start-up contents, it also knows that
+/// the game will run, so what the save's load would change in the save folder can now be changed.
 void ChooseStartingGameMode() {
+    SaveData::Main->SettleSaveFolder();
     if (!SaveData::Main->CompletedAtLeastOneLevel())
         GMGame::LoadGameWithLevel(FIRST_PACK, 0);
 }

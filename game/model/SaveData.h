@@ -10,6 +10,7 @@
 #include "game/model/RateUsData.h"
 #include "game/model/ZoomPopupData.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -49,7 +50,12 @@ public:
     /// Falls back on a save of the game's earlier edition.
     bool LoadGameOrLegacy(knSaveRWWrapper& transport, knSaveRWWrapper& legacyTransport);
     /// The same from the game's own files, taking care that what can't be read today is not lost by the next save.
+    /// Whatever that means for the folder (copies set aside, the import's reminder) waits for `SettleSaveFolder`, so
+    /// that a start that gives up later leaves the folder as it found it.
     void LoadFromDisk();
+    /// Makes the changes to the save folder that the load held back; for when the game is sure to run, and before any
+    /// save, which must not rotate over a copy still waiting to be set aside.
+    void SettleSaveFolder() const;
 
     void _Reset();
 
@@ -138,4 +144,6 @@ private:
 
     bool _loaded = false;
     double _exact_play_time = 0;
+    /// Run once, by the first save at the latest.
+    mutable std::function<void()> _held_folder_changes;
 };

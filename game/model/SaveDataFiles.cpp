@@ -11,6 +11,8 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 
+#include <utility>
+
 namespace {
 
 /// An empty file that lies beside the save for as long as that lacks levels of the legacy save.
@@ -40,6 +42,7 @@ bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
 bool SaveData::SaveGame() const {
     if (!_loaded)
         return false;
+    SettleSaveFolder();
 
     engine::Bytes block;
     knSaveRWWrapperFilename files = CreateFileTransport();
@@ -53,6 +56,11 @@ bool SaveData::SaveGame() const {
     if (knCloudSave::Get)
         knCloudSave::Get->SaveToCloud(block, play_time, GetNbCompletedLevels());
     return true;
+}
+
+void SaveData::SettleSaveFolder() const {
+    if (const std::function<void()> changes = std::exchange(_held_folder_changes, nullptr))
+        changes();
 }
 
 bool SaveData::LoadGame(knSaveRWWrapper& transport) {
@@ -71,13 +79,16 @@ bool SaveData::LoadGameOrLegacy(knSaveRWWrapper& transport, knSaveRWWrapper& leg
 void SaveData::LoadFromDisk() {
     knSaveRWWrapperFilename files = CreateFileTransport();
     knSaveRWWrapperFilename legacyFiles(knGame::Get->GetGameShortName().c_str(), knFileFormat::Plain);
-    const std::string reminder = engine::files::getWritablePath() + IMPORT_REMINDER;
+    std::string reminder = engine::files::getWritablePath() + IMPORT_REMINDER;
 
     if (LoadGame(files)) {
-        files.SetAsideOversized();
-        if (engine::files::exists(reminder) && LegacySaveGame().CatchUp(*this, legacyFiles))
-            engine::files::remove(reminder);
-        legacyFiles.SetAsideOversized();
+        const bool caughtUp = engine::files::exists(reminder) && LegacySaveGame().CatchUp(*this, legacyFiles);
+        _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), caughtUp]() mutable {
+            files.SetAsideOversized();
+            if (caughtUp)
+                engine::files::remove(reminder);
+            legacyFiles.SetAsideOversized();
+        };
         return;
     }
 
@@ -92,10 +103,13 @@ void SaveData::LoadFromDisk() {
         _Reset();
         return;
     }
-    files.SetAside();
-    legacyFiles.SetAsideOversized();
-    if (imported && !legacy.CanPlaceLevels())
-        engine::files::write(reminder, {});
+    const bool unfinished = imported && !legacy.CanPlaceLevels();
+    _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), unfinished]() mutable {
+        files.SetAside();
+        legacyFiles.SetAsideOversized();
+        if (unfinished)
+            engine::files::write(reminder, {});
+    };
 }
 
 bool SaveData::_Import(const LegacySaveGame& legacy, knSaveRWWrapper& transport) {

@@ -1,5 +1,6 @@
 #include "game/model/SaveData.h"
 #include "tests/support/FolderWatch.h"
+#include "tests/support/Paths.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
@@ -105,6 +106,94 @@ TEST_F(HostileSaveFolderTest, WhateverIsLeftUnderTheNewSavesNameTheSaveIsWritten
         EXPECT_EQ(elsewhere.Read("theirs"), "keep");
         fs::remove_all(File("gzk2new.sav.unread1"));
         ExpectProgressKept();
+    }
+}
+
+TEST_F(HostileSaveFolderTest, NoEntryUnderTheCurrentOrPreviousSavesNameBlocksASave) {
+    struct Entry {
+        const char* kind;
+        std::function<void(const std::string& path, const std::string& outside)> leave;
+        bool setAside;
+    };
+    const Entry entries[] = {
+        {"a folder", [](const auto& path, const auto&) { fs::create_directories(path + "/inside"); }, true},
+        {"a fifo", [](const auto& path, const auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a dangling link", [](const auto& path, const auto& outside) { fs::create_symlink(outside + "/gone", path); },
+         false},
+        {"a link to a folder", [](const auto& path, const auto& outside) { fs::create_symlink(outside, path); }, false},
+    };
+    const TempFolder elsewhere;
+    elsewhere.Write("theirs", "keep");
+    for (const char* name : {"gzk2.sav", "gzk2previous.sav"}) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(std::string(entry.kind) + " as " + name);
+            // The progress is left in the other copy.
+            if (name == std::string("gzk2.sav"))
+                fs::rename(File("gzk2.sav"), File("gzk2previous.sav"));
+            else
+                fs::remove(File("gzk2previous.sav"));
+            entry.leave(File(name), elsewhere.Path());
+            PlayOnce(entry.setAside ? "a folder had a save's name, and is kept as " + File(name) + ".unread1" : "");
+            // Each later run must save too.
+            PlayOnce("");
+            ++runs;
+            EXPECT_EQ(elsewhere.Read("theirs"), "keep");
+            EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator{}), 1)
+                << "nothing written beside it";
+            fs::remove_all(File(std::string(name) + ".unread1"));
+            ExpectProgressKept();
+        }
+    }
+}
+
+TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
+    struct Damage {
+        const char* kind;
+        std::function<void()> make;
+    };
+    const Damage damages[] = {
+        {"a huge save before an intact one",
+         [this] {
+             fs::copy_file(File("gzk2.sav"), File("gzk2previous.sav"), fs::copy_options::overwrite_existing);
+             ASSERT_EQ(::truncate(File("gzk2.sav").c_str(), FORTY_GIGABYTES), 0);
+         }},
+        {"saves that can't be read",
+         [this] {
+             engine::files::write(File("gzk2.sav"), engine::Bytes{'b', 'a', 'd'});
+             engine::files::write(File("gzk2previous.sav"), engine::Bytes{'o', 'l', 'd'});
+         }},
+        {"a huge legacy save alone",
+         [this] {
+             for (const char* save : {"gzk2.sav", "gzk2new.sav", "gzk2previous.sav"})
+                 fs::remove(File(save));
+             engine::files::write(File("gzk.sav"), engine::Bytes{});
+             ASSERT_EQ(::truncate(File("gzk.sav").c_str(), FORTY_GIGABYTES), 0);
+         }},
+    };
+    const TempFolder elsewhere;
+    fs::copy(real.executable, elsewhere.Path());
+    fs::copy(Paths::Data(), elsewhere.Path() + "data", fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(elsewhere.Path() + "data/sd/fonts/eu.fnt"));
+    real.executable = elsewhere.Path() + "brox";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        real.TakeSaveFromTwin();
+        damage.make();
+        std::map<fs::path, std::uintmax_t> sizes;
+        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
+            sizes[file] = fs::file_size(file);
+        const auto saves = ReadSaveFolder();
+
+        const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+        EXPECT_EQ(game->Wait(), EXIT_FAILURE);
+        EXPECT_EQ(game->Errors(), "Error: cannot read the font fonts/eu.fnt\n");
+        EXPECT_EQ(ReadSaveFolder(), saves);
+        for (const auto& [file, size] : sizes) {
+            std::error_code missing;
+            EXPECT_EQ(fs::file_size(file, missing), size) << file;
+        }
+        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
+            fs::remove(file);
     }
 }
 

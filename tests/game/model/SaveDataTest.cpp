@@ -204,9 +204,11 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
         folder.Write("gzk2.sav", "latest " + mishap);
         folder.Write("gzk2previous.sav", "older " + mishap);
         game.LaunchUntilSaveLoaded();
+        EXPECT_EQ(folder.Read("gzk2.sav"), "latest " + mishap) << "set aside before the start is sure to succeed";
+        ASSERT_TRUE(Save().SaveGame());
         EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::EndsWith("gzk2.sav.unread" + mishap),
                                                          testing::EndsWith("gzk2previous.sav.unread" + mishap)));
-        ASSERT_TRUE(Save().SaveGame() && Save().SaveGame());
+        ASSERT_TRUE(Save().SaveGame());
     }
     EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest 1");
     EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older 1");
@@ -228,10 +230,10 @@ TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
             folder.Write(name, "");
         ASSERT_EQ(::truncate((folder.Path() + name).c_str(), FORTY_GIGABYTES), 0);
         game.LaunchUntilSaveLoaded();
-        EXPECT_THAT(game.Log().TakeErrors(),
-                    ElementsAre("a save is too large to be read, and is kept as " + folder.Path() + name + ".unread1"));
         EXPECT_EQ(Save().GetNbCompletedLevels(), name == "gzk2.sav" ? 1 : 0);
         ASSERT_TRUE(Save().SaveGame());
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("a save is too large to be read, and is kept as " + folder.Path() + name + ".unread1"));
         game.Kill();
         folder.Write("gzk2.sav", "");
         folder.Write("gzk2previous.sav", "");
