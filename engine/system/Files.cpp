@@ -1,11 +1,8 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -29,79 +26,6 @@ std::string asFolder(std::string path) {
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-/// Closes the file when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_descriptor >= 0)
-            ::close(_descriptor);
-    }
-    int get() const { return _descriptor; }
-    int release() { return std::exchange(_descriptor, -1); }
-
-private:
-    int _descriptor;
-};
-
-ReadFailure failureOfOpen(int error) {
-    if (error == EACCES || error == EPERM)
-        return ReadFailure::Denied;
-    return error == ENOENT || error == ENOTDIR ? ReadFailure::Missing : ReadFailure::Damaged;
-}
-
-// The size that the file reports is only where reading starts: a file may grow while it is read, or report nothing.
-std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64_t expected, ReadFailure& failure) {
-    constexpr std::uint64_t FIRST_CAPACITY = 4096;
-    Bytes bytes(static_cast<std::size_t>(std::min(std::max(expected + 1, FIRST_CAPACITY), limit + 1)));
-    std::size_t length = 0;
-    for (;;) {
-        if (length == bytes.size()) {
-            if (length > limit) {
-                failure = ReadFailure::TooLarge;
-                return std::nullopt;
-            }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(length * 2, limit + 1)));
-        }
-        const ssize_t got = ::read(descriptor, bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            failure = ReadFailure::Damaged;
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        length += static_cast<std::size_t>(got);
-    }
-    bytes.resize(length);
-    return bytes;
-}
-
-// A name that holds a folder or a device is not the caller's to remove; everything else under it goes.
-bool clearName(const std::string& path) {
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0)
-        return errno == ENOENT;
-    if (S_ISDIR(entry.st_mode) || S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
-        return false;
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
-}
-
-bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // A file's name lives in its folder, which has to reach the disk too if the name is to survive a power cut.
@@ -155,44 +79,6 @@ std::optional<std::uint64_t> size(const std::string& path) {
     std::error_code error;
     const std::uint64_t length = fs::file_size(resolve(path).value_or(""), error);
     return error ? std::nullopt : std::optional(length);
-}
-
-std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure) {
-    ReadFailure ignored = ReadFailure::Missing;
-    ReadFailure& why = failure ? *failure : ignored;
-    const std::optional<std::string> found = resolve(path);
-    if (!found) {
-        why = ReadFailure::Missing;
-        return std::nullopt;
-    }
-
-    // Not blocking keeps a fifo that took the file's place since it was resolved from holding the game up.
-    const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (file.get() < 0) {
-        why = failureOfOpen(errno);
-        return std::nullopt;
-    }
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = ReadFailure::Damaged;
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > limit) {
-        why = ReadFailure::TooLarge;
-        return std::nullopt;
-    }
-    return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), why);
-}
-
-bool write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    constexpr mode_t READ_WRITE_FOR_ALL = 0666;
-    if (!clearName(path))
-        return false;
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, READ_WRITE_FOR_ALL));
-    if (file.get() < 0)
-        return false;
-    const bool flushed = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    return ::close(file.release()) == 0 && flushed;
 }
 
 bool rename(const std::string& from, const std::string& to) {
