@@ -75,6 +75,11 @@ bool exists(const std::string& path) {
     return resolve(path).has_value();
 }
 
+bool isTaken(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
 std::optional<std::uint64_t> size(const std::string& path) {
     std::error_code error;
     const std::uint64_t length = fs::file_size(resolve(path).value_or(""), error);

@@ -26,6 +26,10 @@ void setWritablePath(std::string path);
 std::optional<std::string> resolve(const std::string& path);
 
 bool exists(const std::string& path);
+
+/// Whether anything at all has the name, a folder or a dangling link too: a rename onto it would fail, or replace it.
+bool isTaken(const std::string& path);
+
 std::optional<std::uint64_t> size(const std::string& path);
 
 /// Far more than any file that the game ships, so a read is refused before it asks for memory that isn't there.

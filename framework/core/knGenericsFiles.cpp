@@ -2,18 +2,6 @@
 #include "framework/core/knGenerics.h"
 #include "framework/save/knScramble.h"
 
-#include <filesystem>
-
-namespace {
-
-// Any entry takes a name, a folder or a dangling link too: a rename onto it would fail, or replace it.
-bool IsTaken(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-}
-
-} // namespace
-
 bool knGenerics::LoadFile(const std::string& path, std::string& text, knFileFormat format) {
     engine::Bytes bytes;
     if (!LoadFile(path, bytes, format))
@@ -38,7 +26,7 @@ bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileF
 
 std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
     for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
-        if (std::string refuge = knFormat("%s.unread%d", path.c_str(), number); !IsTaken(refuge))
+        if (std::string refuge = knFormat("%s.unread%d", path.c_str(), number); !engine::files::isTaken(refuge))
             return engine::files::rename(path, refuge) ? std::optional(refuge) : std::nullopt;
     }
     return std::nullopt;

@@ -16,11 +16,6 @@ constexpr const char* UNREADABLE = "a save could not be read";
 constexpr const char* TOO_LARGE = "a save is too large to be read";
 constexpr const char* FOLDER = "a folder had a save's name";
 
-bool IsTaken(const std::string& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
-}
-
 std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
 }
@@ -171,7 +166,7 @@ bool knSaveRWWrapperFilename::_IsStuck(EFileName file) const {
     const std::string path = _ComputeFileName(file);
     if (!StuckCopies().contains(path))
         return false;
-    if (IsTaken(path))
+    if (engine::files::isTaken(path))
         return true;
     StuckCopies().erase(path);
     return false;

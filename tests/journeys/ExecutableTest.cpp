@@ -40,21 +40,14 @@ protected:
         real.TakeSaveFromTwin();
     }
 
-    std::map<fs::path, std::optional<engine::Bytes>> ReadSaveFolder() const {
-        std::map<fs::path, std::optional<engine::Bytes>> files;
-        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
-            files[file] = engine::files::read(file);
-        return files;
-    }
-
     void ExpectRefusal(const ChildProcess::Words& variables, const char* reason) {
         SCOPED_TRACE(reason);
-        const auto saves = ReadSaveFolder();
+        const auto saves = real.ReadSaveFolder();
         const auto refused = real.Launch(variables);
         EXPECT_EQ(refused->Wait(), EXIT_FAILURE);
         EXPECT_THAT(refused->Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(refused->Errors(), '\n'), 1) << refused->Errors();
-        EXPECT_EQ(ReadSaveFolder(), saves);
+        EXPECT_EQ(real.ReadSaveFolder(), saves);
     }
 
     static Coords FindMercury(const Level& level) {

@@ -57,13 +57,6 @@ protected:
         runs = real.twin.Save().nb_runs - 1;
     }
 
-    std::map<fs::path, std::optional<engine::Bytes>> ReadSaveFolder() const {
-        std::map<fs::path, std::optional<engine::Bytes>> files;
-        for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
-            files[file] = engine::files::read(file);
-        return files;
-    }
-
     RealGame real;
     int runs = 0;
 };
@@ -182,12 +175,12 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
         std::map<fs::path, std::uintmax_t> sizes;
         for (const fs::path& file : fs::directory_iterator(real.SaveFolder()))
             sizes[file] = fs::file_size(file);
-        const auto saves = ReadSaveFolder();
+        const auto saves = real.ReadSaveFolder();
 
         const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
         EXPECT_EQ(game->Wait(), EXIT_FAILURE);
         EXPECT_EQ(game->Errors(), "Error: cannot read the font fonts/eu.fnt\n");
-        EXPECT_EQ(ReadSaveFolder(), saves);
+        EXPECT_EQ(real.ReadSaveFolder(), saves);
         for (const auto& [file, size] : sizes) {
             std::error_code missing;
             EXPECT_EQ(fs::file_size(file, missing), size) << file;
@@ -213,11 +206,11 @@ TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeft
     if (geteuid() != 0 && ::access(File("gzk2.sav").c_str(), R_OK) == 0)
         GTEST_SKIP() << "this user reads files whatever their permissions, and is not root to become another";
 
-    const auto saves = ReadSaveFolder();
+    const auto saves = real.ReadSaveFolder();
     const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
     EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
     EXPECT_EQ(game->Errors(), "Error: cannot read the save " + File("gzk2.sav") + "\n");
-    EXPECT_EQ(ReadSaveFolder(), saves);
+    EXPECT_EQ(real.ReadSaveFolder(), saves);
 }
 
 } // namespace

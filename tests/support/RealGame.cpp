@@ -1,5 +1,6 @@
 #include "tests/support/RealGame.h"
 
+#include "engine/system/Files.h"
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
 
@@ -54,6 +55,13 @@ VirtualDisplay& RealGame::Display() {
 
 std::string RealGame::SaveFolder() const {
     return _home.Path() + ".local/share/brox/";
+}
+
+std::map<fs::path, std::optional<Bytes>> RealGame::ReadSaveFolder() const {
+    std::map<fs::path, std::optional<Bytes>> files;
+    for (const fs::path& file : fs::directory_iterator(SaveFolder()))
+        files[file] = files::read(file);
+    return files;
 }
 
 void RealGame::TakeSaveFromTwin() {

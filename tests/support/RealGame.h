@@ -4,6 +4,10 @@
 #include "tests/support/GameDriver.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include <filesystem>
+#include <map>
+#include <optional>
+
 /// Plays the built executable as a player would: with a home folder, in a window, by mouse.
 ///
 /// Nothing can be asked of another process, so a twin of the game runs in this one and makes every move too. The twin
@@ -33,6 +37,9 @@ public:
 
     /// The player's save folder.
     std::string SaveFolder() const;
+
+    /// What lies in the save folder, file by file; nothing for an entry that can't be read as a file.
+    std::map<std::filesystem::path, std::optional<engine::Bytes>> ReadSaveFolder() const;
 
     /// Has the twin save, and gives the player that save.
     void TakeSaveFromTwin();
