@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 std::mutex pathsMutex;
 std::vector<std::string> searchPaths;
 std::string writablePath;
+WritablePathGuard writablePathGuard;
 
 std::string asFolder(std::string path) {
     if (!path.empty() && path.back() != '/')
@@ -59,6 +60,14 @@ std::string getWritablePath() {
 void setWritablePath(std::string path) {
     const std::scoped_lock lock(pathsMutex);
     writablePath = asFolder(std::move(path));
+}
+
+void setWritablePathGuard(WritablePathGuard guard) {
+    writablePathGuard = std::move(guard);
+}
+
+std::optional<std::string> guardWritablePath() {
+    return writablePathGuard ? writablePathGuard() : std::nullopt;
 }
 
 std::optional<std::string> resolve(const std::string& path) {

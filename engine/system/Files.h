@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,15 @@ void setSearchPaths(std::vector<std::string> paths);
 /// The folder for saves and settings, ending with a slash.
 std::string getWritablePath();
 void setWritablePath(std::string path);
+
+/// What the host does before a save is written: makes the writable folder again if it has gone since the start, with
+/// the checks that it made then, and makes sure that it is still this program's alone. Answers nothing when the folder
+/// may be written, or else why not, in words fit for an error message.
+using WritablePathGuard = std::function<std::optional<std::string>()>;
+void setWritablePathGuard(WritablePathGuard guard);
+
+/// Runs the host's guard; with none, the folder is taken as it is.
+std::optional<std::string> guardWritablePath();
 
 /// The full path of an existing file, or nothing.
 std::optional<std::string> resolve(const std::string& path);
