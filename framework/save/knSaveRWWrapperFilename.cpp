@@ -46,6 +46,10 @@ void knSaveRWWrapperFilename::Init() {
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
+    if (const std::optional<std::string> why = engine::files::guardWritablePath()) {
+        knLog::Error("cannot save in %s: %s", engine::files::getWritablePath().c_str(), why->c_str());
+        return false;
+    }
     // No file can be renamed onto a folder, so one under any of the names would block every save to come. One that
     // can't be set aside is gone round as a damaged copy is.
     for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
