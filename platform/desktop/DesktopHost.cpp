@@ -11,7 +11,6 @@
 #include <malloc.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 using namespace engine;
