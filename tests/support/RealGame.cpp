@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
+#include "platform/desktop/FolderLock.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -59,8 +60,10 @@ std::string RealGame::SaveFolder() const {
 
 std::map<fs::path, std::optional<Bytes>> RealGame::ReadSaveFolder() const {
     std::map<fs::path, std::optional<Bytes>> files;
-    for (const fs::path& file : fs::directory_iterator(SaveFolder()))
-        files[file] = files::read(file);
+    for (const fs::path& file : fs::directory_iterator(SaveFolder())) {
+        if (file.filename() != FolderLock::FILE_NAME)
+            files[file] = files::read(file);
+    }
     return files;
 }
 
