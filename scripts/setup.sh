@@ -31,13 +31,15 @@ presets_stamp() {
 }
 
 # build PRESET [cmake --build options]: configures the preset if need be and builds it.
-# Ninja configures again by itself when a CMakeLists.txt changes, but not when a preset's cache variables do.
+# Ninja configures again by itself when a CMakeLists.txt changes, but not when a preset's cache variables do. Then the
+# folder is configured afresh, as a cache variable that a preset no longer sets would otherwise stay in the cache. That
+# also drops the compiled objects, which live beside the cache, so the next build compiles everything.
 build() {
     local preset=$1 stamp
     shift
     stamp=$(presets_stamp)
     if [[ ! -f build/$preset/build.ninja || $(cat "build/$preset/presets.stamp" 2>/dev/null) != "$stamp" ]]; then
-        cmake --preset "$preset" --log-level=WARNING
+        cmake --preset "$preset" --fresh --log-level=WARNING
         echo "$stamp" >"build/$preset/presets.stamp"
     fi
     cmake --build --preset "$preset" "$@"

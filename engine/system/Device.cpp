@@ -2,23 +2,66 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine::device {
 namespace {
 
 std::function<bool(const std::string&)> urlHandler;
 
-} // namespace
+std::string_view variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
-std::string getLanguageCode() {
-    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
-    std::string code = locales && locales->language ? locales->language : "";
+/// The locale of texts, which the C library takes from the first of these that is set.
+std::string_view messagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const std::string_view value = variable(name); !value.empty())
+            return value;
+    return {};
+}
+
+/// A locale name reads language[_territory][.codeset][@modifier].
+std::string_view languagePart(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of("_.@"));
+}
+
+/// "C", "POSIX", "C.UTF-8" and the like, and no locale at all, which means "C".
+bool isPlainLocale(std::string_view locale) {
+    const std::string_view language = languagePart(locale);
+    return language.empty() || language == "C" || language == "POSIX";
+}
+
+void addLanguageOf(std::string_view locale, std::vector<std::string>& codes) {
+    std::string code(languagePart(locale));
     for (char& letter : code)
         letter = static_cast<char>(SDL_tolower(letter));
+    // Bokmål and Nynorsk are the two written forms of the one language.
     if (code == "nb" || code == "nn")
-        return "no";
-    return code.size() == 2 ? code : "en";
+        code = "no";
+    if (!code.empty())
+        codes.push_back(std::move(code));
+}
+
+} // namespace
+
+std::vector<std::string> getLanguageCodes() {
+    const std::string_view locale = messagesLocale();
+    std::vector<std::string> codes;
+    // The C library reads the list of languages only when a real locale is set.
+    if (isPlainLocale(locale))
+        return codes;
+    const std::string_view languages = variable("LANGUAGE");
+    for (std::size_t start = 0; start <= languages.size();) {
+        const std::size_t end = std::min(languages.find(':', start), languages.size());
+        addLanguageOf(languages.substr(start, end - start), codes);
+        start = end + 1;
+    }
+    addLanguageOf(locale, codes);
+    return codes;
 }
 
 bool openUrl(const std::string& url) {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// What the machine around the program offers. Needs no Director.
 namespace engine::device {
 
-/// The two-letter code of the user's language in lower case, "en" when it is unknown; Norwegian is always "no".
-std::string getLanguageCode();
+/// The codes of the user's languages, the most wanted first, in lower case: the language part of each locale name, as
+/// the desktop's own programs choose the language of their texts. Norwegian is always "no". Empty for the C locale.
+std::vector<std::string> getLanguageCodes();
 
 /// Asks the system to open a link; false when it cannot.
 bool openUrl(const std::string& url);

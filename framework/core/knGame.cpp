@@ -1,7 +1,6 @@
 #include "framework/core/knGame.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/system/Device.h"
 #include "engine/system/Director.h"
 #include "engine/system/Scheduler.h"
 #include "engine/system/View.h"
@@ -174,7 +173,7 @@ void knGame::onScreenSizeChanged(int width, int height) {
 
 void knGame::Init() {
     _main_thread = std::this_thread::get_id();
-    _loc.SetLanguage(knLoc::GetLanguageAsType(device::getLanguageCode()));
+    _loc.SetLanguage(knLoc::GetSystemLanguage());
     _scene = Node::create();
 
     _CreateLibraryManagers();

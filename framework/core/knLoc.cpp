@@ -1,5 +1,6 @@
 #include "framework/core/knLoc.h"
 
+#include "engine/system/Device.h"
 #include "framework/core/knGenerics.h"
 #include "framework/core/knTextCSVParser.h"
 
@@ -120,6 +121,15 @@ const std::vector<knLanguage>& knLoc::GetLanguages() {
         return list;
     }();
     return languages;
+}
+
+knLanguage knLoc::GetSystemLanguage() {
+    for (const std::string& code : engine::device::getLanguageCodes()) {
+        const auto known = std::ranges::find_if(LANGUAGES, [&](const LanguageInfo& info) { return code == info.code; });
+        if (known != std::end(LANGUAGES))
+            return known->language;
+    }
+    return knLanguage::English;
 }
 
 std::string knLoc::GetLanguageAsString(knLanguage language) {

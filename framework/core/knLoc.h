@@ -44,6 +44,9 @@ public:
     void SetLanguage(knLanguage language);
     knLanguage GetLanguage() const;
 
+    /// The first of the user's languages that the game has, or else English.
+    static knLanguage GetSystemLanguage();
+
     /// The supported languages, in the order in which they are offered.
     static const std::vector<knLanguage>& GetLanguages();
 

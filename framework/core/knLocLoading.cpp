@@ -1,5 +1,4 @@
 #include "engine/assets/TextureCache.h"
-#include "engine/system/Device.h"
 #include "engine/system/Director.h"
 #include "engine/text/FontCache.h"
 #include "framework/core/knGenerics.h"
@@ -11,7 +10,7 @@ using namespace engine;
 void knLoc::Load() {
     knContent::Load();
     if (!_language_set)
-        SetLanguage(GetLanguageAsType(device::getLanguageCode()));
+        SetLanguage(GetSystemLanguage());
     _step = Step::ReadTable;
     _font_index = 0;
     _state = State::Loading;

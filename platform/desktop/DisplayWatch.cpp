@@ -10,19 +10,20 @@
 
 namespace {
 
-// Set from within the library's calls, on whichever thread made them.
+// The library calls its handlers from within its calls, on whichever thread made them, while the main thread may be
+// starting or ending a watch. So they touch only atomics, and only the main thread touches the rest.
 std::atomic<bool> lost;
-bool handlers_set = false;
-unsigned long watched_window = 0;
-XErrorHandler previous_error_handler = nullptr;
+std::atomic<unsigned long> watched_window;
+std::atomic<XErrorHandler> previous_error_handler;
+std::atomic<std::thread::id> main_thread;
 DisplayWatch::Leave leave;
-std::thread::id main_thread;
+bool handlers_set = false;
 
 void Lose() {
     lost = true;
     // Another thread can only note the loss, which the library reports only once: the host finds it before its next
     // frame.
-    if (leave && std::this_thread::get_id() == main_thread)
+    if (std::this_thread::get_id() == main_thread.load() && leave)
         std::exchange(leave, nullptr)();
 }
 
@@ -40,7 +41,8 @@ int NoticeError(Display* display, XErrorEvent* error) {
         Lose();
         return 0;
     }
-    return previous_error_handler ? previous_error_handler(display, error) : 0;
+    const XErrorHandler previous = previous_error_handler;
+    return previous ? previous(display, error) : 0;
 }
 
 // Reached only when the main thread could not leave at once: returning leaves the connection dead, so that every later
@@ -50,10 +52,13 @@ void StayAlive(Display* /*display*/, void* /*data*/) {}
 } // namespace
 
 DisplayWatch::~DisplayWatch() {
+    main_thread = std::thread::id();
     leave = nullptr;
-    if (handlers_set && !lost) {
+    // After a loss too: the host abandons a lost display before this, and a later watch would otherwise take our
+    // handler for the one before it, and call itself.
+    if (handlers_set) {
         XSetIOErrorHandler(nullptr);
-        XSetErrorHandler(previous_error_handler);
+        XSetErrorHandler(previous_error_handler.exchange(nullptr));
     }
     handlers_set = false;
 }
@@ -70,7 +75,9 @@ void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
     _window_id = info.info.x11.window;
     watched_window = _window_id;
     XSetIOErrorHandler(NoticeLostConnection);
-    previous_error_handler = XSetErrorHandler(NoticeError);
+    // Watching again keeps the handler from before the first watch.
+    if (const XErrorHandler before = XSetErrorHandler(NoticeError); before != NoticeError)
+        previous_error_handler = before;
     XSetIOErrorExitHandler(info.info.x11.display, StayAlive, nullptr);
     handlers_set = true;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the build folder follows the presets: it is configured when it has none, again when the presets have
-# changed since, and not when they are as they were. A stand-in cmake records what it is asked.
+# changed since, and not when they are as they were. A stand-in cmake records what it is asked; then the real one shows
+# that a cache variable which a preset no longer sets is gone from the cache.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 project=$(mktemp -d)
@@ -44,6 +45,33 @@ echo '{"version": 3}' >CMakeUserPresets.json
 expect_configured "a user's presets added" 1
 rm build/release/build.ninja
 expect_configured "a folder without its build file" 1
+
+mkdir "$project/real"
+cd "$project/real"
+PATH=${PATH#"$project/bin:"}
+echo 'project(nothing NONE)' >CMakeLists.txt
+write_presets() {
+    cat >CMakePresets.json <<PRESETS
+{"version": 3, "cmakeMinimumRequired": {"major": 3, "minor": 25},
+ "configurePresets": [{"name": "release", "generator": "Ninja", "binaryDir": "\${sourceDir}/build/\${presetName}",
+                       "cacheVariables": {$1}}],
+ "buildPresets": [{"name": "release", "configurePreset": "release"}]}
+PRESETS
+}
+expect_cached() {
+    local what=$1 variable=$2 expected=$3 found
+    build release >/dev/null 2>&1 || { echo "FAILED: $what: the real cmake did not build" >&2; failures=$((failures + 1)); }
+    found=$(grep -c "^$variable:" build/release/CMakeCache.txt || true)
+    if [[ $found != "$expected" ]]; then
+        echo "FAILED: $what: $variable is in the cache $found times, not $expected" >&2
+        failures=$((failures + 1))
+    fi
+}
+write_presets '"KEPT": "1", "REMOVED": "1"'
+expect_cached "a variable that a preset sets" REMOVED 1
+write_presets '"KEPT": "1"'
+expect_cached "a variable that the preset no longer sets" REMOVED 0
+expect_cached "a variable that the preset still sets" KEPT 1
 
 ((failures == 0)) && echo "The build folder follows its presets."
 exit "$failures"

@@ -15,8 +15,9 @@ AppDriver::~AppDriver() {
 }
 
 void AppDriver::Launch() {
+    for (const char* overriding : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        unsetenv(overriding);
     setenv("LANG", _device.language.c_str(), true);
-    unsetenv("LANGUAGE");
 
     _engine.emplace(_device.screen);
     files::setSearchPaths({_device.data_folder});

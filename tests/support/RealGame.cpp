@@ -15,9 +15,9 @@ namespace {
 
 constexpr float LONGEST_ANIMATION = 4;
 
-constexpr const char* SESSION_VARIABLES[] = {"DISPLAY",       "WAYLAND_DISPLAY",         "XDG_RUNTIME_DIR",
-                                             "XDG_DATA_HOME", "XDG_CACHE_HOME",          "SDL_VIDEODRIVER",
-                                             "LANGUAGE",      "DBUS_SESSION_BUS_ADDRESS"};
+constexpr const char* SESSION_VARIABLES[] = {
+    "DISPLAY",         "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+    "SDL_VIDEODRIVER", "LC_ALL",          "LC_MESSAGES",     "LANGUAGE",      "DBUS_SESSION_BUS_ADDRESS"};
 
 void Mirror(const std::string& from, const std::string& to) {
     fs::remove_all(to);

@@ -2,6 +2,7 @@
 
 #include "engine/system/Director.h"
 #include "framework/ui/knUIPopupButtons.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TestApp.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +94,26 @@ TEST_F(knLocTable, CodePointsOfUpToThreeBytes) {
               "\x7F\xC2\x80€");
     EXPECT_EQ(knLoc::HexCodePointToUTF8(0x10000), "");
     EXPECT_THAT(log.TakeErrors(), ElementsAre("unsupported utf8 caracter"));
+}
+
+TEST(knLoc, TheSystemsLanguageIsTheFirstOfTheUsersThatTheGameHas) {
+    const std::pair<LocaleVariables, knLanguage> cases[] = {
+        {{"de_DE.UTF-8", "", "en_US.UTF-8", ""}, knLanguage::German},
+        {{"", "de_DE.UTF-8", "en_US.UTF-8", ""}, knLanguage::German},
+        {{"", "", "en_US.UTF-8", "xx:hu:de"}, knLanguage::German},
+        {{"", "", "hu_HU.UTF-8", "xx"}, knLanguage::English},
+        {{"", "", "C.UTF-8", "de"}, knLanguage::English},
+        // The game has one Portuguese and one Chinese, whatever the territory.
+        {{"", "", "pt_BR.UTF-8", ""}, knLanguage::Portuguese},
+        {{"", "", "zh_TW.UTF-8", ""}, knLanguage::Chinese},
+        {{"", "", "nn_NO.UTF-8", ""}, knLanguage::Norwegian},
+    };
+    for (const auto& [variables, language] : cases) {
+        const ScopedLocale locale(variables);
+        EXPECT_EQ(knLoc::GetSystemLanguage(), language)
+            << "LC_ALL=" << variables.all << " LC_MESSAGES=" << variables.messages << " LANG=" << variables.lang
+            << " LANGUAGE=" << variables.languages;
+    }
 }
 
 TEST(knLoc, LoadsTheDevicesLanguageAndItsFontsThenFillsTheButtons) {
