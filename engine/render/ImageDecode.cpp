@@ -1,9 +1,12 @@
 #include "engine/render/Image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 // Decoding outside bytes. The decoder is compiled here, for PNG and JPEG alone, so that every block of memory that it
 // asks for is weighed against what the picture it is decoding may take.
