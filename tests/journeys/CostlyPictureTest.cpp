@@ -13,8 +13,9 @@ namespace {
 
 using CostlyPictureTest = RealGameTest;
 
-/// Far below the 3.5 GB that decoding the background took, and above the 172 MiB of the game with its own data.
-constexpr std::uint64_t PEAK_BOUND = std::uint64_t{400} << 20;
+/// Far below the 3.5 GB that decoding the background took, and above what the game takes with its own data: 172 MiB,
+/// and some 470 MiB under the sanitizers.
+constexpr std::uint64_t PEAK_BOUND = std::uint64_t{1} << 30;
 
 std::vector<std::string> ErrorLines(const std::string& output) {
     std::vector<std::string> errors;
