@@ -10,10 +10,17 @@
 namespace engine {
 namespace {
 
-Image readPicture(const std::string& file) {
-    Image picture = Image::load(file);
-    picture.premultiply();
-    return picture;
+/// A picture as the worker reads it: its pixels, or why it has none.
+struct ReadPicture {
+    Image picture;
+    std::string error;
+};
+
+ReadPicture readPicture(const std::string& file, int largestSide) {
+    ReadPicture read;
+    read.picture = Image::load(file, largestSide, &read.error);
+    read.picture.premultiply();
+    return read;
 }
 
 } // namespace
@@ -21,7 +28,7 @@ Image readPicture(const std::string& file) {
 struct TextureCache::Load {
     std::string file;
     std::function<void(Texture*)> done;
-    std::future<Image> picture;
+    std::future<ReadPicture> picture;
 };
 
 TextureCache::TextureCache(Scheduler& scheduler) : _scheduler(scheduler) {}
@@ -34,7 +41,10 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 Texture* TextureCache::load(const std::string& file) {
-    return _textures.contains(file) ? find(file) : store(file, readPicture(file));
+    if (_textures.contains(file))
+        return find(file);
+    const ReadPicture read = readPicture(file, _getLargestSide());
+    return store(file, read.picture, read.error);
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
@@ -49,7 +59,8 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
 
 void TextureCache::readAhead(const std::string& file) {
     if (!_textures.contains(file) && !_read_ahead.contains(file))
-        _read_ahead[file] = std::make_shared<Load>(Load{file, {}, std::async(std::launch::async, readPicture, file)});
+        _read_ahead[file] = std::make_shared<Load>(
+            Load{file, {}, std::async(std::launch::async, readPicture, file, _getLargestSide())});
 }
 
 void TextureCache::queueFinishedLoads() {
@@ -67,20 +78,29 @@ void TextureCache::waitForLoads() {
 }
 
 void TextureCache::finish(Load& load) {
-    Texture* texture = _textures.contains(load.file) ? find(load.file) : store(load.file, load.picture.get());
+    Texture* texture = find(load.file);
+    if (!_textures.contains(load.file)) {
+        const ReadPicture read = load.picture.get();
+        texture = store(load.file, read.picture, read.error);
+    }
     if (load.done)
         load.done(texture);
 }
 
-Texture* TextureCache::store(const std::string& file, const Image& picture) {
+Texture* TextureCache::store(const std::string& file, const Image& picture, const std::string& error) {
     Ref<Texture>& texture = _textures[file];
     if (picture.empty())
-        log::error("cannot read the picture " + file);
-    else if (std::max(picture.width, picture.height) > Rasterizer::getMaxTextureSize())
-        log::error("the picture " + file + " is too large for the graphics card");
+        log::error(error);
     else
         texture = make<Texture>(picture);
     return texture;
+}
+
+// Only the main thread may ask the graphics card, so the workers are handed its answer.
+int TextureCache::_getLargestSide() {
+    if (_largest_side <= 0)
+        _largest_side = Rasterizer::getMaxTextureSize();
+    return _largest_side;
 }
 
 } // namespace engine

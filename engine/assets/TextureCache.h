@@ -12,7 +12,8 @@ namespace engine {
 
 class Scheduler;
 
-/// Textures by the name of their picture file. A picture that cannot be read logs one error and gives null.
+/// Textures by the name of their picture file. A picture that cannot be read, or would take more than the graphics card
+/// or the memory allows, logs one error and gives null.
 class TextureCache {
 public:
     explicit TextureCache(Scheduler& scheduler);
@@ -40,12 +41,14 @@ private:
     struct Load;
 
     void finish(Load& load);
-    Texture* store(const std::string& file, const Image& picture);
+    Texture* store(const std::string& file, const Image& picture, const std::string& error);
+    int _getLargestSide();
 
     Scheduler& _scheduler;
     std::map<std::string, Ref<Texture>> _textures; ///< Null for a picture that has failed.
     std::vector<std::shared_ptr<Load>> _loads;
     std::map<std::string, std::shared_ptr<Load>> _read_ahead;
+    int _largest_side = 0; ///< The graphics card's, once asked.
 };
 
 } // namespace engine

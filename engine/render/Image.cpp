@@ -1,20 +1,12 @@
 #include "engine/render/Image.h"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
-
-#include <climits>
-#include <memory>
 
 namespace engine {
 namespace {
 
 constexpr int JPEG_QUALITY = 90;
 constexpr std::size_t ALPHA = 3;
-
-std::size_t byteCount(int width, int height) {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * Image::CHANNELS;
-}
 
 void appendTo(void* bytes, void* data, int size) {
     auto& encoded = *static_cast<Bytes*>(bytes);
@@ -35,23 +27,21 @@ void convertTranslucentPixels(Bytes& rgba, Convert convert) {
 
 } // namespace
 
+std::size_t Image::byteCount(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * CHANNELS;
+}
+
 Image Image::blank(int width, int height) {
     return {width, height, Bytes(byteCount(width, height))};
 }
 
-Image Image::load(const std::string& file) {
+Image Image::load(const std::string& file, int largestSide, std::string* error) {
     const std::optional<Bytes> encoded = files::read(file);
-    if (!encoded || encoded->empty() || encoded->size() > INT_MAX)
-        return {};
-
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(encoded->data(), static_cast<int>(encoded->size()), &width, &height, nullptr, CHANNELS),
-        stbi_image_free);
-    if (!pixels)
-        return {};
-    return {width, height, Bytes(pixels.get(), pixels.get() + byteCount(width, height))};
+    std::string why;
+    Image picture = encoded ? decode(*encoded, largestSide, &why) : Image{};
+    if (picture.empty() && error)
+        *error = why.empty() ? "cannot read the picture " + file : "the picture " + file + " " + why;
+    return picture;
 }
 
 bool Image::save(const std::string& path) const {

@@ -3,6 +3,9 @@
 #include "engine/system/Color.h"
 #include "engine/system/Files.h"
 
+#include <climits>
+#include <span>
+
 namespace engine {
 
 /// A picture in main memory: RGBA bytes, the top row first. Safe to make on any thread.
@@ -13,11 +16,26 @@ struct Image {
     int height = 0;
     Bytes rgba;
 
+    /// What the pixels of a picture of that size take.
+    static std::size_t byteCount(int width, int height);
+
     /// Transparent all over.
     static Image blank(int width, int height);
 
-    /// Reads a PNG or a JPEG, with straight alpha. Empty when the file is missing or damaged.
-    static Image load(const std::string& file);
+    /// Decoded, no picture may take more. The largest that the game ships is the sheet for large screens, at most 4096
+    /// pixels a side: 64 MiB. Four times that leaves the art room to grow, and still refuses a few bytes that claim a
+    /// picture which would take the memory of a whole phone.
+    static constexpr std::size_t MAX_BYTES = std::size_t{256} << 20;
+
+    /// Reads a PNG or a JPEG, with straight alpha. Empty when the file is missing or damaged, or when it would take
+    /// more than a picture may (see decode); `error`, if given, then says so, naming the file.
+    static Image load(const std::string& file, int largestSide = INT_MAX, std::string* error = nullptr);
+
+    /// Before any pixel is decoded, the size that the bytes declare is judged: a side over `largestSide`, or more than
+    /// MAX_BYTES decoded, is refused. The decoder is then held to the memory that a picture of that size needs, so
+    /// that a stream which unpacks to far more than its picture holds stops early. Empty when the bytes are no PNG or
+    /// JPEG, are damaged or are refused; only a refusal gives `why`, as words that follow the picture's name.
+    static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 
     /// Writes a JPEG or a PNG, as the path's extension says; false for any other extension.
     bool save(const std::string& path) const;

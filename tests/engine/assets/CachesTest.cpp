@@ -1,8 +1,13 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/CostlyPictures.h"
+
+#include <unistd.h>
 
 using namespace engine;
+using testing::HasSubstr;
 
 namespace {
 
@@ -54,6 +59,45 @@ TEST_F(CachesTest, AMissingOrDamagedPictureIsOneErrorAndStillCompletesItsLoad) {
         EXPECT_TRUE(completed);
         EXPECT_EQ(Sprite::createWithFile(file)->getTexture(), nullptr);
         ExpectOneError(file);
+    }
+}
+
+TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoad) {
+    // Far below what any of these would take if decoded, far above what reading a few bytes of them costs.
+    constexpr std::uint64_t PEAK_BOUND = std::uint64_t{64} << 20;
+    const int limit = director.getRenderer().getMaxTextureSize();
+    const std::string side = std::to_string(limit);
+    // Just over the graphics card's limit, and just within what a decoded picture may take.
+    const int wide = limit + 1;
+    const int high = static_cast<int>(Image::MAX_BYTES / Image::byteCount(wide, 1));
+    const std::string wideSize = std::to_string(wide) + "x" + std::to_string(high) + " pixels";
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> reasons;
+    } cases[] = {
+        {"huge.png", ZerosPng{16384, 16384}.Bytes(), {"16384x16384 pixels", "1024 MiB decoded", "256 MiB"}},
+        {"huge.jpg", JpegDeclaring(16384, 16384, temp.Path()), {"16384x16384 pixels", "256 MiB"}},
+        {"wide.png", ZerosPng{wide, high}.Bytes(), {wideSize, "the " + side + " a side"}},
+        {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"more memory", "1x1 pixels"}},
+        {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"more memory", "1x1 pixels"}},
+    };
+    if (!ResetPeakMemory())
+        GTEST_SKIP() << "this system does not let a process reset its peak memory";
+    for (const auto& [file, bytes, reasons] : cases) {
+        SCOPED_TRACE(file);
+        temp.Write(file, bytes);
+        ASSERT_TRUE(ResetPeakMemory());
+        const std::uint64_t before = PeakMemoryOf(getpid());
+        bool completed = false;
+        textures.loadAsync(file, [&](Texture* texture) { completed = !texture; });
+        test.Advance();
+        EXPECT_LT(PeakMemoryOf(getpid()) - before, PEAK_BOUND);
+        EXPECT_TRUE(completed);
+        std::vector<testing::Matcher<std::string>> error{HasSubstr(std::string("the picture ") + file + " ")};
+        for (const std::string& reason : reasons)
+            error.push_back(HasSubstr(reason));
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::AllOfArray(error)));
     }
 }
 

@@ -1,0 +1,108 @@
+#include "tests/support/CostlyPictures.h"
+
+#include "engine/render/Image.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
+constexpr std::uint8_t BIT_DEPTH = 8;
+constexpr std::uint8_t RGBA = 6;
+/// The marker of a baseline frame, whose height and width follow its length and precision.
+constexpr char START_OF_FRAME[] = "\xFF\xC0";
+constexpr std::size_t FRAME_HEIGHT_OFFSET = 5;
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<char>(value >> shift));
+}
+
+std::string Chunk(const std::string& type, const std::string& data, std::optional<std::uint32_t> claimed = {}) {
+    std::string chunk;
+    AppendBigEndian(chunk, claimed.value_or(static_cast<std::uint32_t>(data.size())));
+    const std::string body = type + data;
+    chunk += body;
+    AppendBigEndian(chunk, crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return chunk;
+}
+
+/// Zeros compress a thousand to one, so even a gigabyte is deflated a piece at a time.
+std::string DeflatedZeros(std::uint64_t count) {
+    constexpr std::size_t PIECE = std::size_t{1} << 20;
+    const std::vector<Bytef> zeros(PIECE);
+    std::vector<Bytef> out(PIECE);
+    std::string packed;
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    int flush = Z_NO_FLUSH;
+    while (flush != Z_FINISH) {
+        const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, PIECE));
+        count -= piece;
+        flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(piece);
+        do {
+            stream.next_out = out.data();
+            stream.avail_out = static_cast<uInt>(out.size());
+            deflate(&stream, flush);
+            packed.append(out.begin(), out.end() - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return packed;
+}
+
+} // namespace
+
+std::string ZerosPng::Bytes() const {
+    std::string header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(width));
+    AppendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += {static_cast<char>(BIT_DEPTH), static_cast<char>(RGBA), 0, 0, 0};
+    // Each row begins with its filter's number, 0 here too.
+    const std::uint64_t rows = std::uint64_t(height) * (1 + std::uint64_t(width) * engine::Image::CHANNELS);
+    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) +
+           Chunk("IDAT", DeflatedZeros(unpacked.value_or(rows)), claimed_length) + Chunk("IEND", "");
+}
+
+std::string JpegDeclaring(int width, int height, const std::string& folder) {
+    const std::string path = folder + "declaring.jpg";
+    if (!engine::Image::blank(8, 8).save(path))
+        throw std::runtime_error("cannot write " + path);
+    const engine::Bytes written = *engine::files::read(path);
+    std::string bytes(written.begin(), written.end());
+    const std::size_t frame = bytes.find(START_OF_FRAME, 0, 2);
+    if (frame == std::string::npos)
+        throw std::runtime_error("no baseline frame in " + path);
+    std::string size;
+    AppendBigEndian(size, static_cast<std::uint32_t>(height) << 16 | static_cast<std::uint16_t>(width));
+    bytes.replace(frame + FRAME_HEIGHT_OFFSET, size.size(), size);
+    return bytes;
+}
+
+std::uint64_t PeakMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    constexpr std::uint64_t KIBIBYTE = 1024;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            std::uint64_t kibibytes = 0;
+            status >> kibibytes;
+            return kibibytes * KIBIBYTE;
+        }
+    }
+    throw std::runtime_error("no peak memory for process " + std::to_string(process));
+}
+
+bool ResetPeakMemory() {
+    // Writing 5 there resets the peak of the resident set.
+    std::ofstream refs("/proc/self/clear_refs");
+    refs << "5";
+    refs.flush();
+    return refs.good();
+}
