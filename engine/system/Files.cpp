@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -95,13 +97,31 @@ std::optional<std::uint64_t> size(const std::string& path) {
     return error ? std::nullopt : std::optional(length);
 }
 
-bool rename(const std::string& from, const std::string& to) {
+bool rename(const std::string& from, const std::string& to, std::string* why) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error)
+    if (error) {
+        if (why)
+            *why = error.message();
         return false;
+    }
     flushFolderOf(to);
     return true;
+}
+
+MoveOntoFree renameOntoFree(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        flushFolderOf(to);
+        return MoveOntoFree::Moved;
+    }
+    if (errno == EEXIST)
+        return MoveOntoFree::Taken;
+    // A system or a file system that can't promise to replace nothing: the name is looked at just before the move.
+    if (errno != ENOSYS && errno != EINVAL)
+        return MoveOntoFree::Failed;
+    if (isTaken(to))
+        return MoveOntoFree::Taken;
+    return rename(from, to) ? MoveOntoFree::Moved : MoveOntoFree::Failed;
 }
 
 bool remove(const std::string& path) {

@@ -136,8 +136,10 @@ public:
     /// for whoever wants to look at it; the new path, or nothing when the file could not be moved.
     static std::optional<std::string> SetAsideFile(const std::string& path);
 
+    /// On false nothing is left under the name, and `why` receives the reason.
     static bool SaveFile(const std::string& path, std::string_view text, knFileFormat format);
-    static bool SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format);
+    static bool SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format,
+                         std::string* why = nullptr);
 
     /// Decodes in place.
     static bool DecodeKN(engine::Bytes& bytes, knFileFormat format);

@@ -26,8 +26,15 @@ bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileF
 
 std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
     for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
-        if (std::string refuge = knFormat("%s.unread%d", path.c_str(), number); !engine::files::isTaken(refuge))
-            return engine::files::rename(path, refuge) ? std::optional(refuge) : std::nullopt;
+        std::string refuge = knFormat("%s.unread%d", path.c_str(), number);
+        switch (engine::files::renameOntoFree(path, refuge)) {
+        case engine::files::MoveOntoFree::Moved:
+            return refuge;
+        case engine::files::MoveOntoFree::Taken:
+            continue;
+        case engine::files::MoveOntoFree::Failed:
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -36,15 +43,17 @@ bool knGenerics::SaveFile(const std::string& path, std::string_view text, knFile
     return SaveFile(path, engine::Bytes(text.begin(), text.end()), format);
 }
 
-bool knGenerics::SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format) {
+bool knGenerics::SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format, std::string* why) {
     if (format == knFileFormat::KNZ) {
         knLog::Report("", "KNZ Not supported for writing");
+        if (why)
+            *why = "that format is read only";
         return false;
     }
     engine::Bytes stored = bytes;
     if (format != knFileFormat::Plain)
         knScramble(stored);
-    return engine::files::write(path, stored);
+    return engine::files::write(path, stored, why);
 }
 
 bool knGenerics::DecodeKN(engine::Bytes& bytes, knFileFormat format) {

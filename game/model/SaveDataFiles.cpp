@@ -40,7 +40,7 @@ bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
 } // namespace
 
 bool SaveData::SaveGame() const {
-    if (!_loaded)
+    if (!_loaded || _stopped)
         return false;
     SettleSaveFolder();
 
@@ -50,7 +50,8 @@ bool SaveData::SaveGame() const {
     knSaveRWMultiWrapper both;
     both.Add(&files);
     both.Add(&memory);
-    if (!knSave::Save(both, *this))
+    _last_save_failed = !knSave::Save(both, *this);
+    if (_last_save_failed)
         return false;
 
     if (knCloudSave::Get)
@@ -93,16 +94,12 @@ void SaveData::LoadFromDisk() {
     }
 
     // Nothing is set aside or written before every file has been looked at, so a stop leaves them all alone.
-    if (StopAtUnopenedSave(files)) {
-        _Reset();
-        return;
-    }
+    if (StopAtUnopenedSave(files))
+        return _RefuseSaves();
     const LegacySaveGame legacy;
     const bool imported = _Import(legacy, legacyFiles);
-    if (StopAtUnopenedSave(legacyFiles)) {
-        _Reset();
-        return;
-    }
+    if (StopAtUnopenedSave(legacyFiles))
+        return _RefuseSaves();
     const bool unfinished = imported && !legacy.CanPlaceLevels();
     _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), unfinished]() mutable {
         files.SetAside();
@@ -110,6 +107,11 @@ void SaveData::LoadFromDisk() {
         if (unfinished)
             engine::files::write(reminder, {});
     };
+}
+
+void SaveData::_RefuseSaves() {
+    _Reset();
+    _stopped = true;
 }
 
 bool SaveData::_Import(const LegacySaveGame& legacy, knSaveRWWrapper& transport) {

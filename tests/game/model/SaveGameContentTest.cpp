@@ -123,10 +123,17 @@ TEST_F(SaveGameContentTest, OnlyASaveThatReachedTheDiskGoesToTheCloud) {
     EXPECT_EQ(cloud->uploads[0].progress, LOCAL_PLAY_TIME);
     EXPECT_EQ(cloud->uploads[0].count, GameDriver::NB_OPENING_LEVELS);
 
-    engine::files::setWritablePath(game.SaveFolder().Write("a file", "") + "/");
+    const std::string notAFolder = game.SaveFolder().Write("a file", "") + "/";
+    engine::files::setWritablePath(notAFolder);
     EXPECT_FALSE(game.Save().SaveGame());
-    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("error saving knSaveData"));
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot write " + notAFolder + "gzk2new.sav: Not a directory"));
     EXPECT_EQ(cloud->uploads.size(), 1u);
+    EXPECT_TRUE(game.Save().HasLastSaveFailed()) << "what the exit status tells";
+
+    engine::files::setWritablePath(game.SaveFolder().Path());
+    ASSERT_TRUE(game.Save().SaveGame());
+    EXPECT_FALSE(game.Save().HasLastSaveFailed());
 }
 
 TEST_F(SaveGameContentTest, EachStartIsCountedAndTheInstantAppIsRemembered) {
