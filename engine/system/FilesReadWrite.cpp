@@ -72,6 +72,13 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
     return bytes;
 }
 
+// Something that is no file, a folder or a fifo, where a file was expected is damage; a search path is only passed
+// over.
+bool isOtherThanFile(const std::string& path) {
+    struct stat entry {};
+    return path.starts_with('/') && ::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode);
+}
+
 /// Gives the reason for the last failed call, if anyone asked.
 bool fail(std::string* why, int error) {
     if (why)
@@ -115,7 +122,7 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFail
     ReadFailure& why = failure ? *failure : ignored;
     const std::optional<std::string> found = resolve(path);
     if (!found) {
-        why = ReadFailure::Missing;
+        why = isOtherThanFile(path) ? ReadFailure::Damaged : ReadFailure::Missing;
         return std::nullopt;
     }
 
