@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
+#include "tests/support/FolderContents.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -58,10 +59,7 @@ std::string RealGame::SaveFolder() const {
 }
 
 std::map<fs::path, std::optional<Bytes>> RealGame::ReadSaveFolder() const {
-    std::map<fs::path, std::optional<Bytes>> files;
-    for (const fs::path& file : fs::directory_iterator(SaveFolder()))
-        files[file] = files::read(file);
-    return files;
+    return ReadFolder(SaveFolder());
 }
 
 void RealGame::TakeSaveFromTwin() {
