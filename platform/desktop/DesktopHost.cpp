@@ -9,10 +9,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 using namespace engine;
@@ -111,19 +109,16 @@ bool DesktopHost::_TakeFolders(const Folders& folders) {
     if (folders.save.empty())
         return Fail("there is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
 
-    std::error_code error;
     // The game can do without its cache, but not without its saves.
-    std::filesystem::create_directories(folders.cache, error);
-    std::filesystem::create_directories(folders.save, error);
-    if (error)
-        return Fail("cannot make the save folder " + folders.save + ": " + error.message());
-    if (access(folders.save.c_str(), W_OK | X_OK) != 0)
-        return Fail("cannot write to the save folder " + folders.save);
-    if (_lock.emplace(folders.save).IsHeldByAnother())
-        return Fail(_program.title + " is already running with the saves in " + folders.save);
+    if (const std::optional<std::string> why = HeldSaveFolder::Make(folders.cache))
+        log::write("Warning: the cache folder " + folders.cache +
+                   " cannot be made, so shared pictures are left out: " + *why);
+    if (const std::optional<std::string> why = _save_folder.emplace(folders.save, _program.title).Take())
+        return Fail("cannot use the save folder " + folders.save + ": " + *why);
 
     files::setSearchPaths({folders.data});
     files::setWritablePath(folders.save);
+    _save_folder->GuardSaves();
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/EventPump.h"
-#include "platform/desktop/FolderLock.h"
+#include "platform/desktop/HeldSaveFolder.h"
 #include "platform/desktop/QuitSignals.h"
 
 #include <optional>
@@ -50,7 +50,7 @@ private:
 
     DesktopProgram _program;
     QuitSignals _signals;
-    std::optional<FolderLock> _lock;
+    std::optional<HeldSaveFolder> _save_folder;
     engine::Director _director;
     std::unique_ptr<engine::Application> _application;
     DesktopWindow _window;

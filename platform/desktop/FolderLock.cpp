@@ -2,16 +2,109 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 
-// Closing on exec keeps the lock out of a browser that the game starts, which may outlive it.
-FolderLock::FolderLock(const std::string& folder)
-    : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      _held_by_another(flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
+namespace {
+
+// The folder is opened only as a place, which needs no right to list it: a folder that may be written but not read is
+// still one where saves are written.
+constexpr int FOLDER_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
+// Never through a link, never waiting for a fifo's writer, and closed on exec so that a browser that the game starts,
+// which may outlive it, does not keep the lock.
+constexpr int FILE_FLAGS = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+// Readable by all, so that any user who may write the saves can open it to take the lock.
+constexpr mode_t FILE_MODE = 0644;
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+bool IsLockMissingFromFileSystem(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+std::optional<struct stat> Status(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+std::optional<struct stat> Status(const std::string& path, bool followLink) {
+    struct stat status {};
+    const int result = followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
+    return result == 0 ? std::optional(status) : std::nullopt;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const std::string& folder) : _folder(folder) {
+    _Take();
+}
 
 FolderLock::~FolderLock() {
-    if (_descriptor >= 0)
-        close(_descriptor);
+    for (const int descriptor : {_descriptor, _folder_descriptor}) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+}
+
+bool FolderLock::IsInPlace() const {
+    const auto folder = Status(_folder, true);
+    const auto file = Status(GetFile(), false);
+    return folder && file && Identity{folder->st_dev, folder->st_ino} == _folder_identity &&
+           Identity{file->st_dev, file->st_ino} == _file_identity;
+}
+
+void FolderLock::_Take() {
+    if (_Open())
+        _Lock();
+}
+
+bool FolderLock::_Open() {
+    _folder_descriptor = ::open(_folder.c_str(), FOLDER_FLAGS);
+    const auto folder = _folder_descriptor >= 0 ? Status(_folder_descriptor) : std::nullopt;
+    if (!folder) {
+        _Fail("cannot open its folder: " + SystemReason(errno));
+        return false;
+    }
+    _folder_identity = {folder->st_dev, folder->st_ino};
+
+    _descriptor = ::openat(_folder_descriptor, FILE_NAME, FILE_FLAGS, FILE_MODE);
+    if (_descriptor < 0) {
+        const int error = errno;
+        const auto entry = Status(GetFile(), false);
+        _Fail(error == ELOOP && entry && S_ISLNK(entry->st_mode) ? "it is a link" : SystemReason(error));
+        return false;
+    }
+    const auto file = Status(_descriptor);
+    if (!file || !S_ISREG(file->st_mode)) {
+        _Fail(file ? "it is not a plain file" : SystemReason(errno));
+        return false;
+    }
+    _file_identity = {file->st_dev, file->st_ino};
+    return true;
+}
+
+void FolderLock::_Lock() {
+    if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
+        _state = State::Held;
+        return;
+    }
+    const int error = errno;
+    _problem = SystemReason(error);
+    if (error == EWOULDBLOCK)
+        _state = State::HeldByAnother;
+    else if (IsLockMissingFromFileSystem(error))
+        _state = State::Unguarded;
+    else
+        _state = State::Failed;
+}
+
+void FolderLock::_Fail(const std::string& problem) {
+    _state = State::Failed;
+    _problem = problem;
 }

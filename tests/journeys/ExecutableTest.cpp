@@ -130,6 +130,10 @@ TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone)
     ExpectRefusal({real.Display().Variable()}, "already running");
     game.reset();
 
+    const std::string nothing = elsewhere.Path() + "nothing";
+    fs::create_symlink(elsewhere.Path() + "gone", nothing);
+    ExpectRefusal({real.Display().Variable(), "XDG_DATA_HOME=" + nothing}, (nothing + " is a link to nothing").c_str());
+
     fs::copy(real.executable, elsewhere.Path());
     real.executable = elsewhere.Path() + "brox";
     ExpectRefusal({real.Display().Variable()}, "no data folder");

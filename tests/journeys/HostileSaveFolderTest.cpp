@@ -33,12 +33,20 @@ protected:
 
     std::string File(const std::string& name) const { return real.SaveFolder() + name; }
 
-    /// Starts the game without a window, lets it read the save, ends it as a player would, and expects it to have said
-    /// only this error, if any.
-    void PlayOnce(const std::string& error) {
+    /// Starts the game without a window and lets it read the save.
+    std::unique_ptr<ChildProcess> LaunchUntilRead() {
         const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
-        const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
-        ASSERT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+        auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+        EXPECT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+        return game;
+    }
+
+    /// Starts the game without a window, lets it read the save, does what a test has to do meanwhile, ends it as a
+    /// player would, and expects it to have said only this error, if any.
+    void PlayOnce(const std::string& error, const std::function<void()>& meanwhile = {}) {
+        const auto game = LaunchUntilRead();
+        if (meanwhile)
+            meanwhile();
         game->Signal(SIGTERM);
         EXPECT_EQ(game->Wait(), EXIT_SUCCESS) << game->Errors();
         if (error.empty())
@@ -55,6 +63,20 @@ protected:
         EXPECT_EQ(real.twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's";
         // The twin's own run is not saved.
         runs = real.twin.Save().nb_runs - 1;
+    }
+
+    /// Has the next launches run as a plain user who owns the home folder, when the tests run as root, who would pass
+    /// every check of the permissions.
+    void PlayAsOrdinaryUser() {
+        if (geteuid() != 0)
+            return;
+        const std::string home =
+            real.SaveFolder().substr(0, real.SaveFolder().size() - sizeof(".local/share/brox/") + 1);
+        for (const fs::path& entry : fs::recursive_directory_iterator(home))
+            ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
+        ASSERT_EQ(::chown(home.c_str(), NOBODY, NOBODY), 0);
+        real.starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY),
+                        "--clear-groups"};
     }
 
     RealGame real;
@@ -192,15 +214,9 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
 
 TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeftAsItIs) {
     // Root reads any file, so the game runs as a plain user who owns the folder and not the save.
+    PlayAsOrdinaryUser();
     if (geteuid() == 0) {
-        const std::string home =
-            real.SaveFolder().substr(0, real.SaveFolder().size() - sizeof(".local/share/brox/") + 1);
-        for (const fs::path& entry : fs::recursive_directory_iterator(home))
-            ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
-        ASSERT_EQ(::chown(home.c_str(), NOBODY, NOBODY), 0);
         ASSERT_EQ(::chown(File("gzk2.sav").c_str(), 0, 0), 0);
-        real.starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY),
-                        "--clear-groups"};
     }
     fs::permissions(File("gzk2.sav"), fs::perms::none);
     if (geteuid() != 0 && ::access(File("gzk2.sav").c_str(), R_OK) == 0)
@@ -211,6 +227,56 @@ TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeft
     EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
     EXPECT_EQ(game->Errors(), "Error: cannot read the save " + File("gzk2.sav") + "\n");
     EXPECT_EQ(real.ReadSaveFolder(), saves);
+}
+
+TEST_F(HostileSaveFolderTest, ASaveFolderRemovedWhileTheGameRunsIsMadeAgainForTheNextSave) {
+    PlayOnce("", [&] { fs::remove_all(real.SaveFolder()); });
+    ExpectProgressKept();
+}
+
+TEST_F(HostileSaveFolderTest, AFolderMadeAgainAndTakenByASecondCopyIsLeftToIt) {
+    const auto first = LaunchUntilRead();
+    // The player puts the progress back, and starts the game again beside the first.
+    const TempFolder aside;
+    fs::copy_file(File("gzk2.sav"), aside.Path() + "gzk2.sav");
+    fs::remove_all(real.SaveFolder());
+    fs::create_directory(real.SaveFolder());
+    fs::copy_file(aside.Path() + "gzk2.sav", File("gzk2.sav"));
+    const auto second = LaunchUntilRead();
+
+    const auto saves = real.ReadSaveFolder();
+    first->Signal(SIGTERM);
+    first->Wait();
+    EXPECT_THAT(first->Errors(), HasSubstr("Error: cannot save in " + real.SaveFolder() +
+                                           ": another copy of Brox is already running with these saves\n"));
+    EXPECT_EQ(real.ReadSaveFolder(), saves);
+
+    second->Signal(SIGTERM);
+    EXPECT_EQ(second->Wait(), EXIT_SUCCESS) << second->Errors();
+    EXPECT_THAT(second->Errors(), testing::Not(HasSubstr("Error"))) << second->Errors();
+    ExpectProgressKept();
+}
+
+TEST_F(HostileSaveFolderTest, ASecondCopyIsRefusedWhateverTheFoldersPermissions) {
+    for (const fs::perms mode :
+         {fs::perms::owner_all, fs::perms::owner_write | fs::perms::owner_exec, fs::perms(0333)}) {
+        SCOPED_TRACE(testing::Message() << std::oct << static_cast<int>(mode));
+        PlayAsOrdinaryUser();
+        fs::permissions(real.SaveFolder(), mode);
+
+        const auto first = LaunchUntilRead();
+        const auto second = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+        ASSERT_TRUE(WaitUntil([&] { return second->HasEnded(); })) << "the second copy plays";
+        EXPECT_EQ(second->Wait(), EXIT_FAILURE);
+        EXPECT_EQ(second->Errors(), "Error: cannot use the save folder " + real.SaveFolder() +
+                                        ": another copy of Brox is already running with these saves\n");
+
+        first->Signal(SIGTERM);
+        EXPECT_EQ(first->Wait(), EXIT_SUCCESS) << first->Errors();
+        EXPECT_THAT(first->Errors(), testing::Not(HasSubstr("Error"))) << first->Errors();
+        fs::permissions(real.SaveFolder(), fs::perms::owner_all);
+        ExpectProgressKept();
+    }
 }
 
 } // namespace

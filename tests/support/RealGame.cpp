@@ -3,6 +3,7 @@
 #include "engine/system/Files.h"
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
+#include "platform/desktop/FolderLock.h"
 #include "tests/support/FolderContents.h"
 
 #include <filesystem>
@@ -59,7 +60,9 @@ std::string RealGame::SaveFolder() const {
 }
 
 std::map<fs::path, std::optional<Bytes>> RealGame::ReadSaveFolder() const {
-    return ReadFolder(SaveFolder());
+    std::map<fs::path, std::optional<Bytes>> files = ReadFolder(SaveFolder());
+    files.erase(SaveFolder() + FolderLock::FILE_NAME);
+    return files;
 }
 
 void RealGame::TakeSaveFromTwin() {

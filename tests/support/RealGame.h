@@ -38,7 +38,8 @@ public:
     /// The player's save folder.
     std::string SaveFolder() const;
 
-    /// What lies in the save folder, file by file; nothing for an entry that can't be read as a file.
+    /// What lies in the save folder, file by file; nothing for an entry that can't be read as a file. The lock file is
+    /// left out, as the first start in a folder leaves it there for good, also a start that gives up.
     std::map<std::filesystem::path, std::optional<engine::Bytes>> ReadSaveFolder() const;
 
     /// Has the twin save, and gives the player that save.

@@ -1,10 +1,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/system/Files.h"
 #include "tests/platform/desktop/HostFixture.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace engine;
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -112,21 +117,70 @@ TEST_F(DesktopHostTest, ATinySizeIsRaised) {
     EXPECT_EQ(GetView().getDesignSize(), (Size{240, 320}));
 }
 
-TEST_F(DesktopHostTest, RefusesToStartWithOneErrorAndNoApplication) {
+TEST_F(DesktopHostTest, RefusesToStartWithOneErrorThatSaysWhyAndNoApplication) {
     const Folders good = TempFolders();
-    const std::pair<Folders, const char*> cases[] = {
-        {{"", good.save, good.cache}, "no data folder"},
-        {{good.data, "", ""}, "nowhere to save"},
-        {{good.data, temp.Write("file", "") + "/save/", good.cache}, "cannot make the save folder"},
-        {{good.data, "/proc/self/", good.cache}, "cannot write to the save folder"}, // Closed even to root.
-        {{good.data, good.data, good.cache}, "already running"},
+    const std::string file = temp.Write("file", "");
+    const std::string nothing = temp.Path() + "nothing";
+    fs::create_symlink(temp.Path() + "gone", nothing);
+    const std::string heldElsewhere = temp.Path() + "held/";
+    fs::create_directories(heldElsewhere);
+    const FolderLock otherGame(heldElsewhere);
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "there is no data folder"},
+        {"-", "there is nowhere to save"},
+        {file + "/save/",
+         "cannot use the save folder " + file + "/save/: it cannot be made: " + file + " is not a folder"},
+        {file + "/", "it cannot be made: " + file + " is not a folder"},
+        {nothing + "/brox/", "it cannot be made: " + nothing + " is a link to nothing"},
+        {nothing + "/", "it cannot be made: " + nothing + " is a link to nothing"},
+        {"/proc/self/", "it may not be written: "}, // Closed even to root.
+        {heldElsewhere, "another copy of Puzzle is already running with these saves"},
     };
-    const FolderLock otherGame(good.data);
-    for (const auto& [folders, reason] : cases) {
+    for (const auto& [save, reason] : cases) {
+        SCOPED_TRACE(save);
+        const Folders folders{save.empty() ? "" : good.data, save == "-" ? "" : save, good.cache};
         EXPECT_FALSE(DesktopHost(Program()).Start("", folders));
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
     EXPECT_EQ(record.calls, Calls{});
+    EXPECT_FALSE(fs::exists(temp.Path() + "gone")) << "nothing made through the link";
+}
+
+TEST_F(DesktopHostTest, ACacheFolderThatCannotBeMadeIsSaidAndPlayedWithout) {
+    Folders folders = TempFolders();
+    folders.cache = temp.Path() + "nothing/brox/";
+    fs::create_symlink(temp.Path() + "gone", temp.Path() + "nothing");
+    host.emplace(Program());
+    ASSERT_TRUE(host->Start("", folders));
+    EXPECT_THAT(log.Lines(), testing::Contains("Warning: the cache folder " + folders.cache +
+                                               " cannot be made, so shared pictures are left out: " + temp.Path() +
+                                               "nothing is a link to nothing"));
+}
+
+TEST_F(DesktopHostTest, ALockFileThatIsNoPlainFileIsLeftAloneAndRefused) {
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Write("theirs", "keep");
+    const std::pair<const char*, std::function<void(const std::string&)>> entries[] = {
+        {"it is a link", [&](const std::string& lock) { fs::create_symlink(outside, lock); }},
+        {"it is a link", [&](const std::string& lock) { fs::create_symlink(elsewhere.Path() + "gone", lock); }},
+        {"Is a directory", [](const std::string& lock) { fs::create_directories(lock + "/inside"); }},
+        {"it is not a plain file", [](const std::string& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    const Folders folders = TempFolders();
+    const std::string lock = folders.save + FolderLock::FILE_NAME;
+    for (const auto& [reason, make] : entries) {
+        SCOPED_TRACE(reason);
+        fs::create_directories(folders.save);
+        make(lock);
+        const fs::file_type kind = fs::symlink_status(lock).type();
+        EXPECT_FALSE(DesktopHost(Program()).Start("", folders));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::EndsWith("its lock " + lock + " cannot be taken: " + reason)));
+        EXPECT_EQ(fs::symlink_status(lock).type(), kind);
+        fs::remove_all(folders.save);
+    }
+    EXPECT_EQ(elsewhere.Read("theirs"), "keep");
+    EXPECT_FALSE(fs::exists(elsewhere.Path() + "gone"));
 }
 
 TEST_F(DesktopHostTest, WithoutAWindowTheApplicationIsNeverToldToSave) {
@@ -136,11 +190,19 @@ TEST_F(DesktopHostTest, WithoutAWindowTheApplicationIsNeverToldToSave) {
     EXPECT_EQ(record.calls, Calls{"destroyed"});
 }
 
-TEST_F(DesktopHostTest, HoldsTheSaveFolderUntilItEnds) {
+TEST_F(DesktopHostTest, HoldsTheSaveFolderAndGuardsItsSavesUntilItEnds) {
+    const std::string save = TempFolders().save;
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(FolderLock(TempFolders().save).IsHeldByAnother());
+    EXPECT_TRUE(FolderLock(save).IsHeldByAnother());
+    fs::remove_all(save);
+    EXPECT_EQ(files::guardWritablePath(), std::nullopt);
+    EXPECT_TRUE(FolderLock(save).IsHeldByAnother()) << "the folder made again, and locked";
+
     host.reset();
-    EXPECT_FALSE(FolderLock(TempFolders().save).IsHeldByAnother());
+    EXPECT_FALSE(FolderLock(save).IsHeldByAnother());
+    fs::remove_all(save);
+    EXPECT_EQ(files::guardWritablePath(), std::nullopt);
+    EXPECT_FALSE(fs::exists(save)) << "no guard left behind";
 }
 
 TEST_F(DesktopHostTest, HelpAndVersionPrintAndExit) {
