@@ -4,6 +4,7 @@
 #include "framework/save/knSerializer.h"
 #include "game/model/Packs.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/HugeFile.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -215,9 +216,7 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
     EXPECT_EQ(folder.Read("gzk2.sav.unread2"), "latest 2");
 }
 
-// A sparse file costs nothing however large it claims to be.
 TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
-    constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
     const TempFolder& folder = game.SaveFolder();
     for (const int level : {0, 1}) {
         Save().AddCompletedLevel(GetPack("A"), level);
