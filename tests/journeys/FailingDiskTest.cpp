@@ -1,14 +1,13 @@
 #include "game/model/SaveData.h"
-#include "tests/support/FolderWatch.h"
 #include "tests/support/RealGame.h"
 
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/mount.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -45,13 +44,21 @@ private:
 
 class FailingDiskTest : public testing::Test {
 protected:
-    /// Starts the game without a window, lets it read the save, and ends it as a player would.
-    std::unique_ptr<ChildProcess> PlayOnce() {
-        const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
-        auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
-        EXPECT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+    /// Starts the game without a window, lets it read the save, has the mishap strike, if any, and ends the game as a
+    /// player would.
+    std::unique_ptr<ChildProcess> PlayOnce(const std::function<void()>& mishap = {}) {
+        auto game = real.LaunchUntilSaveRead();
+        if (mishap)
+            mishap();
         game->Signal(SIGTERM);
         return game;
+    }
+
+    /// The progress of the returning player that the twin made is all there.
+    void ExpectProgressKept() {
+        real.GiveSaveToTwin();
+        real.twin.LaunchUntilSaveLoaded();
+        EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
     }
 
     RealGame real;
@@ -82,9 +89,58 @@ TEST_F(FailingDiskTest, AQuitOnAFullDiskSaysSoAndLeavesNothingThatReplacesTheCop
     EXPECT_EQ(roomy->Wait(), EXIT_SUCCESS) << roomy->Errors();
     EXPECT_EQ(engine::files::read(folder + "gzk2previous.sav"), saved) << "the copy that loaded";
     fs::remove(folder + "gzk2.sav");
-    real.GiveSaveToTwin();
-    real.twin.LaunchUntilSaveLoaded();
-    EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+    ExpectProgressKept();
+}
+
+// The save folder goes wrong under the running game. Its quit must say which folder and why in one line and end with 1,
+// and leave every file as it was, so that the player who puts the folder right has the progress back.
+TEST_F(FailingDiskTest, AQuitIntoAFolderThatWentWrongSaysWhyAndLeavesEveryFileAsItWas) {
+    struct Mishap {
+        const char* kind;
+        std::function<void(const std::string& folder, const std::string& aside)> strike;
+        std::function<std::string(const std::string& folder)> error;
+        std::function<void(const std::string& folder, const std::string& aside)> mend;
+    };
+    const Mishap mishaps[] = {
+        {"made read-only",
+         [](const auto& folder, const auto&) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const auto& folder) { return folder + ": it may not be written: Permission denied"; },
+         [](const auto& folder, const auto&) { fs::permissions(folder, fs::perms::owner_all); }},
+        {"replaced by a file",
+         [](const auto& folder, const auto& aside) {
+             fs::rename(folder, aside);
+             std::ofstream(fs::path(folder).parent_path()) << "theirs";
+         },
+         [](const auto& folder) {
+             return folder + ": it cannot be made: " + fs::path(folder).parent_path().string() + " is not a folder";
+         },
+         [](const auto& folder, const auto& aside) {
+             const fs::path file = fs::path(folder).parent_path();
+             EXPECT_EQ(engine::files::read(file), (engine::Bytes{'t', 'h', 'e', 'i', 'r', 's'}))
+                 << "the file in its place";
+             fs::remove(file);
+             fs::rename(aside, folder);
+         }},
+    };
+    real.twin.StartAsReturningPlayer();
+    const std::string folder = real.SaveFolder();
+    const std::string aside = fs::path(folder).parent_path().string() + ".aside";
+    for (const Mishap& mishap : mishaps) {
+        SCOPED_TRACE(mishap.kind);
+        real.TakeSaveFromTwin();
+        // Root may write wherever it likes.
+        real.PlayAsOrdinaryUser();
+        const auto files = real.ReadSaveFolder();
+
+        const auto game = PlayOnce([&] { mishap.strike(folder, aside); });
+        EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
+        EXPECT_EQ(game->Errors(), "Error: error saving knSaveData: cannot save in " + mishap.error(folder) + "\n");
+        mishap.mend(folder, aside);
+        EXPECT_EQ(real.ReadSaveFolder(), files);
+        ExpectProgressKept();
+    }
 }
 
 } // namespace

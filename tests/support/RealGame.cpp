@@ -5,6 +5,11 @@
 #include "game/play/GMGame.h"
 #include "platform/desktop/FolderLock.h"
 #include "tests/support/FolderContents.h"
+#include "tests/support/FolderWatch.h"
+
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float LONGEST_ANIMATION = 4;
+constexpr uid_t NOBODY = 65534;
 
 constexpr const char* SESSION_VARIABLES[] = {"DISPLAY",       "WAYLAND_DISPLAY",         "XDG_RUNTIME_DIR",
                                              "XDG_DATA_HOME", "XDG_CACHE_HOME",          "SDL_VIDEODRIVER",
@@ -49,6 +55,22 @@ std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variab
     command.push_back(executable);
     command.insert(command.end(), arguments.begin(), arguments.end());
     return std::make_unique<ChildProcess>(std::move(command));
+}
+
+std::unique_ptr<ChildProcess> RealGame::LaunchUntilSaveRead() const {
+    const FolderWatch loading(SaveFolder(), IN_ACCESS);
+    auto game = Launch({"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+    return game;
+}
+
+void RealGame::PlayAsOrdinaryUser() {
+    if (::geteuid() != 0)
+        return;
+    for (const fs::path& entry : fs::recursive_directory_iterator(_home.Path()))
+        ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
+    ASSERT_EQ(::chown(_home.Path().c_str(), NOBODY, NOBODY), 0);
+    starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY), "--clear-groups"};
 }
 
 VirtualDisplay& RealGame::Display() {
