@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -109,19 +110,23 @@ bool rename(const std::string& from, const std::string& to, std::string* why) {
     return true;
 }
 
-MoveOntoFree renameOntoFree(const std::string& from, const std::string& to) {
+MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         flushFolderOf(to);
         return MoveOntoFree::Moved;
     }
-    if (errno == EEXIST)
+    const int error = errno;
+    if (error == EEXIST)
         return MoveOntoFree::Taken;
     // A system or a file system that can't promise to replace nothing: the name is looked at just before the move.
-    if (errno != ENOSYS && errno != EINVAL)
+    if (error != ENOSYS && error != EINVAL) {
+        if (why)
+            *why = std::strerror(error);
         return MoveOntoFree::Failed;
+    }
     if (isTaken(to))
         return MoveOntoFree::Taken;
-    return rename(from, to) ? MoveOntoFree::Moved : MoveOntoFree::Failed;
+    return rename(from, to, why) ? MoveOntoFree::Moved : MoveOntoFree::Failed;
 }
 
 bool remove(const std::string& path) {

@@ -67,8 +67,8 @@ bool rename(const std::string& from, const std::string& to, std::string* why = n
 enum class MoveOntoFree { Moved = 0, Taken = 1, Failed = 2 };
 
 /// Moves the file only if nothing has the name `to`, and never replaces what has it, even something that came there
-/// a moment ago.
-MoveOntoFree renameOntoFree(const std::string& from, const std::string& to);
+/// a moment ago. When the move fails, `why` receives the system's reason.
+MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 bool remove(const std::string& path);
 

@@ -24,10 +24,10 @@ bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileF
     return true;
 }
 
-std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
+std::optional<std::string> knGenerics::SetAsideFile(const std::string& path, std::string* why) {
     for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
         std::string refuge = knFormat("%s.unread%d", path.c_str(), number);
-        switch (engine::files::renameOntoFree(path, refuge)) {
+        switch (engine::files::renameOntoFree(path, refuge, why)) {
         case engine::files::MoveOntoFree::Moved:
             return refuge;
         case engine::files::MoveOntoFree::Taken:
@@ -36,6 +36,8 @@ std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
             return std::nullopt;
         }
     }
+    if (why)
+        *why = knFormat("all its %d spare names are taken", MAX_SPARE_NAMES);
     return std::nullopt;
 }
 

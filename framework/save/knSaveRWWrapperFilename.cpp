@@ -195,13 +195,14 @@ bool knSaveRWWrapperFilename::_IsWhole(EFileName file) const {
 
 bool knSaveRWWrapperFilename::_SetAsideOne(EFileName file, const char* reason) {
     const std::string path = _ComputeFileName(file);
-    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path)) {
+    std::string why;
+    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path, &why)) {
         StuckCopies().erase(path);
         knLog::Error("%s, and is kept as %s", reason, refuge->c_str());
         return true;
     }
     StuckCopies().insert(path);
-    knLog::Error("%s, and could not be set aside: %s", reason, path.c_str());
+    knLog::Error("%s, and could not be set aside: %s: %s", reason, path.c_str(), why.c_str());
     return false;
 }
 

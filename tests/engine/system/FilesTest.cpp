@@ -181,5 +181,7 @@ TEST(FilesTest, AMoveOntoAFreeNameNeverReplacesWhatHasIt) {
     EXPECT_EQ(temp.Read("taken"), "theirs");
     EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "free"), files::MoveOntoFree::Moved);
     EXPECT_EQ(temp.Read("free"), "mine");
-    EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "other"), files::MoveOntoFree::Failed) << "already moved";
+    std::string why;
+    EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "other", &why), files::MoveOntoFree::Failed) << "already moved";
+    EXPECT_EQ(why, "No such file or directory");
 }

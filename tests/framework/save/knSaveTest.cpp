@@ -9,6 +9,7 @@
 #include "framework/save/knSerializable2DArray.h"
 #include "framework/save/knSerializer.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/HeldToPermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
@@ -180,8 +181,8 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
         folder.Write("game.sav.unread" + std::to_string(number), "");
     EXPECT_EQ(Load(), 1);
     disk.SetAsideOversized();
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("a save is too large to be read, and could not be set aside: " + Path(File::Current)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
+                                              Path(File::Current) + ": all its 1000 spare names are taken"));
 
     for (const int level : {3, 4}) {
         ASSERT_TRUE(Save(level));
@@ -190,6 +191,22 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
     }
     files::remove(Path(File::New));
     EXPECT_EQ(Load(), 3) << "the save before the last was lost";
+}
+
+// A folder made read-only while the game runs refuses the set-aside that the load held back; the error says why.
+TEST_F(knSaveTest, ASetAsideThatTheSystemRefusesSaysWhy) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    EXPECT_EQ(Load(), 1);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const HeldToPermissions asPlainUser;
+        disk.SetAsideOversized();
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
+                                              Path(File::Current) + ": Permission denied"));
 }
 
 // Nothing left under the new name by a crash, a user or an attacker can block a save or have it write elsewhere.
