@@ -2,6 +2,7 @@
 
 #include "engine/system/Inflate.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/HeldToPermissions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -124,14 +125,12 @@ TEST(FilesTest, AReadTellsDenialFromDamageAndKeepsItsBoundWhateverTheFileReports
     ASSERT_EQ(::mkfifo((temp.Path() + "fifo").c_str(), 0600), 0);
     const std::string secret = temp.Write("secret", "hidden");
     std::filesystem::permissions(secret, std::filesystem::perms::none);
-    std::filesystem::permissions(temp.Path(), std::filesystem::perms::all);
-    constexpr uid_t NOBODY = 65534;
-    // Root opens any file, so it reads as a plain user for a moment.
-    const bool asRoot = ::geteuid() == 0;
-    ASSERT_TRUE(!asRoot || ::seteuid(NOBODY) == 0);
     files::ReadFailure denied = files::ReadFailure::Missing;
-    const std::optional<Bytes> read = files::read(secret, files::MAX_DATA_FILE_SIZE, &denied);
-    ASSERT_TRUE(!asRoot || ::seteuid(0) == 0);
+    std::optional<Bytes> read;
+    {
+        const HeldToPermissions asPlainUser;
+        read = files::read(secret, files::MAX_DATA_FILE_SIZE, &denied);
+    }
     EXPECT_EQ(read, std::nullopt);
     EXPECT_EQ(denied, files::ReadFailure::Denied);
 
