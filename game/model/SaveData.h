@@ -57,7 +57,8 @@ public:
     /// that a start that gives up later leaves the folder as it found it.
     void LoadFromDisk();
     /// Makes the changes to the save folder that the load held back; for when the game is sure to run, and before any
-    /// save, which must not rotate over a copy still waiting to be set aside.
+    /// save, which must not rotate over a copy still waiting to be set aside. They wait while the host refuses the
+    /// folder.
     void SettleSaveFolder() const;
 
     void _Reset();

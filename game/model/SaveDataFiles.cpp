@@ -60,8 +60,11 @@ bool SaveData::SaveGame() const {
 }
 
 void SaveData::SettleSaveFolder() const {
-    if (const std::function<void()> changes = std::exchange(_held_folder_changes, nullptr))
-        changes();
+    // A folder that the host refuses may hold another copy's saves, or none that could be moved; the changes wait for
+    // one that it takes, and the save that comes next says why.
+    if (!_held_folder_changes || engine::files::guardWritablePath())
+        return;
+    std::exchange(_held_folder_changes, nullptr)();
 }
 
 bool SaveData::LoadGame(knSaveRWWrapper& transport) {
