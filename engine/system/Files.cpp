@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -95,13 +98,35 @@ std::optional<std::uint64_t> size(const std::string& path) {
     return error ? std::nullopt : std::optional(length);
 }
 
-bool rename(const std::string& from, const std::string& to) {
+bool rename(const std::string& from, const std::string& to, std::string* why) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error)
+    if (error) {
+        if (why)
+            *why = error.message();
         return false;
+    }
     flushFolderOf(to);
     return true;
+}
+
+MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        flushFolderOf(to);
+        return MoveOntoFree::Moved;
+    }
+    const int error = errno;
+    if (error == EEXIST)
+        return MoveOntoFree::Taken;
+    // A system or a file system that can't promise to replace nothing: the name is looked at just before the move.
+    if (error != ENOSYS && error != EINVAL) {
+        if (why)
+            *why = std::strerror(error);
+        return MoveOntoFree::Failed;
+    }
+    if (isTaken(to))
+        return MoveOntoFree::Taken;
+    return rename(from, to, why) ? MoveOntoFree::Moved : MoveOntoFree::Failed;
 }
 
 bool remove(const std::string& path) {

@@ -55,11 +55,20 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 
 /// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
 /// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a
-/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk.
-bool write(const std::string& path, std::span<const std::uint8_t> bytes);
+/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk. A
+/// write that fails takes away what it wrote, so that nothing half written is ever found under the name; `why` then
+/// receives the system's reason.
+bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
-/// Replaces `to` if it exists. True only when the file has moved.
-bool rename(const std::string& from, const std::string& to);
+/// Replaces `to` if it exists. True only when the file has moved; else `why` receives the system's reason.
+bool rename(const std::string& from, const std::string& to, std::string* why = nullptr);
+
+/// How a move onto a name that must be free ended.
+enum class MoveOntoFree { Moved = 0, Taken = 1, Failed = 2 };
+
+/// Moves the file only if nothing has the name `to`, and never replaces what has it, even something that came there
+/// a moment ago. When the move fails, `why` receives the system's reason.
+MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 bool remove(const std::string& path);
 

@@ -133,11 +133,14 @@ public:
     static constexpr int MAX_SPARE_NAMES = 1000;
 
     /// Renames a damaged file to the first free name of the form path.unreadN, out of the way of the program and kept
-    /// for whoever wants to look at it; the new path, or nothing when the file could not be moved.
-    static std::optional<std::string> SetAsideFile(const std::string& path);
+    /// for whoever wants to look at it; the new path, or nothing when the file could not be moved, and `why` then
+    /// receives the reason.
+    static std::optional<std::string> SetAsideFile(const std::string& path, std::string* why = nullptr);
 
+    /// On false nothing is left under the name, and `why` receives the reason.
     static bool SaveFile(const std::string& path, std::string_view text, knFileFormat format);
-    static bool SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format);
+    static bool SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format,
+                         std::string* why = nullptr);
 
     /// Decodes in place.
     static bool DecodeKN(engine::Bytes& bytes, knFileFormat format);

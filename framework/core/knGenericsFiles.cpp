@@ -24,11 +24,20 @@ bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileF
     return true;
 }
 
-std::optional<std::string> knGenerics::SetAsideFile(const std::string& path) {
+std::optional<std::string> knGenerics::SetAsideFile(const std::string& path, std::string* why) {
     for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
-        if (std::string refuge = knFormat("%s.unread%d", path.c_str(), number); !engine::files::isTaken(refuge))
-            return engine::files::rename(path, refuge) ? std::optional(refuge) : std::nullopt;
+        std::string refuge = knFormat("%s.unread%d", path.c_str(), number);
+        switch (engine::files::renameOntoFree(path, refuge, why)) {
+        case engine::files::MoveOntoFree::Moved:
+            return refuge;
+        case engine::files::MoveOntoFree::Taken:
+            continue;
+        case engine::files::MoveOntoFree::Failed:
+            return std::nullopt;
+        }
     }
+    if (why)
+        *why = knFormat("all its %d spare names are taken", MAX_SPARE_NAMES);
     return std::nullopt;
 }
 
@@ -36,15 +45,17 @@ bool knGenerics::SaveFile(const std::string& path, std::string_view text, knFile
     return SaveFile(path, engine::Bytes(text.begin(), text.end()), format);
 }
 
-bool knGenerics::SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format) {
+bool knGenerics::SaveFile(const std::string& path, const engine::Bytes& bytes, knFileFormat format, std::string* why) {
     if (format == knFileFormat::KNZ) {
         knLog::Report("", "KNZ Not supported for writing");
+        if (why)
+            *why = "that format is read only";
         return false;
     }
     engine::Bytes stored = bytes;
     if (format != knFileFormat::Plain)
         knScramble(stored);
-    return engine::files::write(path, stored);
+    return engine::files::write(path, stored, why);
 }
 
 bool knGenerics::DecodeKN(engine::Bytes& bytes, knFileFormat format) {

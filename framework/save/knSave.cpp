@@ -25,10 +25,14 @@ bool knSave::Save(knSaveRWWrapper& transport, const knSerializable& object) {
     for (const std::uint8_t byte : _ComputeIntegrityValue(block))
         block.push_back(byte);
 
-    const bool saved = transport.Save(block);
-    if (!saved)
+    if (transport.Save(block))
+        return true;
+    const std::string failure = transport.GetFailure();
+    if (failure.empty())
         knLog::Error("error saving knSaveData");
-    return saved;
+    else
+        knLog::Error("error saving knSaveData: %s", failure.c_str());
+    return false;
 }
 
 bool knSave::Load(knSaveRWWrapper& transport, knSerializable& object) {
@@ -36,10 +40,8 @@ bool knSave::Load(knSaveRWWrapper& transport, knSerializable& object) {
 
     engine::Bytes block;
     while (transport.Load(block)) {
-        // Damage can slip past so short an integrity value, and reading such a text would empty the progress.
-        std::string text;
         Json::Value document;
-        if (_CheckIntegrity(block, &text) && knJson::Parse(text, document)) {
+        if (_Read(block, document)) {
             object.Unserialize(document);
             return true;
         }
@@ -47,6 +49,17 @@ bool knSave::Load(knSaveRWWrapper& transport, knSerializable& object) {
             break;
     }
     return false;
+}
+
+bool knSave::IsWhole(std::span<const std::uint8_t> block) {
+    Json::Value document;
+    return _Read(block, document);
+}
+
+// Damage can slip past so short an integrity value, and reading such a text would empty the progress.
+bool knSave::_Read(std::span<const std::uint8_t> block, Json::Value& document) {
+    std::string text;
+    return _CheckIntegrity(block, &text) && knJson::Parse(text, document);
 }
 
 knSave::IntegrityValue knSave::_ComputeIntegrityValue(std::span<const std::uint8_t> text) {

@@ -6,6 +6,9 @@
 
 #include <array>
 
+namespace Json {
+class Value;
+}
 class knSaveRWWrapper;
 class knSerializable;
 
@@ -22,8 +25,14 @@ public:
     /// On false the object is untouched.
     static bool Load(knSaveRWWrapper& transport, knSerializable& object);
 
+    /// Whether the block would load: its integrity value matches and its text is JSON.
+    static bool IsWhole(std::span<const std::uint8_t> block);
+
     static IntegrityValue _ComputeIntegrityValue(std::span<const std::uint8_t> text);
 
     /// Whether the block ends with the integrity value of the bytes before it. If so, `text` receives those.
     static bool _CheckIntegrity(std::span<const std::uint8_t> block, std::string* text = nullptr);
+
+private:
+    static bool _Read(std::span<const std::uint8_t> block, Json::Value& document);
 };

@@ -5,7 +5,12 @@
 #include <algorithm>
 
 bool knSaveRWMultiWrapper::Save(const engine::Bytes& block) {
-    return std::ranges::all_of(_transports, [&](knSaveRWWrapper* transport) { return transport->Save(block); });
+    _failed = nullptr;
+    const auto failed =
+        std::ranges::find_if(_transports, [&](knSaveRWWrapper* transport) { return !transport->Save(block); });
+    if (failed != _transports.end())
+        _failed = *failed;
+    return _failed == nullptr;
 }
 
 bool knSaveRWMultiWrapper::Load(engine::Bytes&) {

@@ -10,7 +10,10 @@ public:
 
     bool Save(const engine::Bytes& block) override;
     bool Load(engine::Bytes& block) override;
+    /// The failure of the transport that stopped the last save.
+    std::string GetFailure() const override { return _failed ? _failed->GetFailure() : std::string(); }
 
 private:
     std::vector<knSaveRWWrapper*> _transports;
+    knSaveRWWrapper* _failed = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/system/Files.h"
 
+#include <string>
+
 /// A transport: where knSave puts a save block and gets one back. It may hold several copies.
 class knSaveRWWrapper {
 public:
@@ -11,6 +13,9 @@ public:
     virtual void Init() {}
 
     virtual bool Save(const engine::Bytes& block) = 0;
+
+    /// After a save that failed: where and why, in words fit for an error message; empty when there is nothing to say.
+    virtual std::string GetFailure() const { return {}; }
 
     /// Reads the next copy.
     virtual bool Load(engine::Bytes& block) = 0;

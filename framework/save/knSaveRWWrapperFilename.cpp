@@ -2,6 +2,7 @@
 
 #include "framework/core/knGame.h"
 #include "framework/core/knGenerics.h"
+#include "framework/save/knSave.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr const char* UNREADABLE = "a save could not be read";
 constexpr const char* TOO_LARGE = "a save is too large to be read";
 constexpr const char* FOLDER = "a folder had a save's name";
+constexpr const char* STUCK = "a damaged save that could not be set aside has that name";
 
 std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
@@ -46,10 +48,9 @@ void knSaveRWWrapperFilename::Init() {
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
-    if (const std::optional<std::string> why = engine::files::guardWritablePath()) {
-        knLog::Error("cannot save in %s: %s", engine::files::getWritablePath().c_str(), why->c_str());
-        return false;
-    }
+    _failure.clear();
+    if (const std::optional<std::string> why = engine::files::guardWritablePath())
+        return _Fail(knFormat("cannot save in %s: %s", engine::files::getWritablePath().c_str(), why->c_str()));
     // No file can be renamed onto a folder, so one under any of the names would block every save to come. One that
     // can't be set aside is gone round as a damaged copy is.
     for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
@@ -57,23 +58,56 @@ bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
             _SetAsideOne(file, FOLDER);
     }
     if (_IsStuck(EFileName::New))
-        return false;
-    // An earlier save that was cut short between its two moves left the latest progress in the very file that is about
-    // to be overwritten. If that can't be moved to safety, it is not put at risk.
-    if (!_IsStuck(EFileName::Current) && !_Exists(EFileName::Current) && _Exists(EFileName::New) &&
-        !_Move(EFileName::New, EFileName::Current))
+        return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + STUCK);
+    if (!_SecureLatest())
         return false;
 
-    if (!_Write(EFileName::New, block))
-        return false;
+    if (std::string why; !_Write(EFileName::New, block, why))
+        return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + why);
+    return _Rotate();
+}
+
+// The new file is about to be written over. When it is the latest progress that loads (a rotation cut short between
+// its moves, or a current file gone round as damaged), it is moved to safety first; anything else there is debris.
+bool knSaveRWWrapperFilename::_SecureLatest() {
+    if (!_IsWhole(EFileName::New) || _IsWhole(EFileName::Current))
+        return true;
+    if (_Exists(EFileName::Current) && !_IsStuck(EFileName::Current))
+        _SetAsideOne(EFileName::Current, UNREADABLE);
+    const EFileName refuge = _IsStuck(EFileName::Current) ? EFileName::Previous : EFileName::Current;
+    // With nowhere else to go, it stays where it is and the write goes on, which can only end with a later save there.
+    if (_IsStuck(refuge))
+        return true;
+    std::string why;
+    return _Move(EFileName::New, refuge, why) || _FailToMove(EFileName::New, refuge, why);
+}
+
+// A current file that doesn't load never takes the place of a previous one that does: it is set aside instead.
+bool knSaveRWWrapperFilename::_Rotate() {
+    if (!_IsStuck(EFileName::Current) && _Exists(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+        std::string ignored;
+        if (_IsWhole(EFileName::Current) || !_IsWhole(EFileName::Previous))
+            _Move(EFileName::Current, EFileName::Previous, ignored);
+        else
+            _SetAsideOne(EFileName::Current, UNREADABLE);
+    }
     // A load passes over a damaged current file to the new one, so the block can stay where it is.
     if (_IsStuck(EFileName::Current))
         return true;
-    if (_Exists(EFileName::Current) && !_IsStuck(EFileName::Previous))
-        _Move(EFileName::Current, EFileName::Previous);
 
     // A block that stays under the new name is still the one that is loaded, unless an old current file hides it.
-    return _Move(EFileName::New, EFileName::Current) || !_Exists(EFileName::Current);
+    std::string why;
+    return _Move(EFileName::New, EFileName::Current, why) || !_Exists(EFileName::Current) ||
+           _FailToMove(EFileName::New, EFileName::Current, why);
+}
+
+bool knSaveRWWrapperFilename::_Fail(std::string failure) {
+    _failure = std::move(failure);
+    return false;
+}
+
+bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, const std::string& why) {
+    return _Fail("cannot move " + _ComputeFileName(from) + " to " + _ComputeFileName(to) + ": " + why);
 }
 
 bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
@@ -142,27 +176,33 @@ const char* knSaveRWWrapperFilename::_Enum2String(EFileName file) {
     }
 }
 
-bool knSaveRWWrapperFilename::_Write(EFileName file, const engine::Bytes& block) {
-    return knGenerics::SaveFile(_ComputeFileName(file), block, _format);
+bool knSaveRWWrapperFilename::_Write(EFileName file, const engine::Bytes& block, std::string& why) {
+    return knGenerics::SaveFile(_ComputeFileName(file), block, _format, &why);
 }
 
-bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to) {
-    return engine::files::rename(_ComputeFileName(from), _ComputeFileName(to));
+bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to, std::string& why) {
+    return engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why);
 }
 
 bool knSaveRWWrapperFilename::_Exists(EFileName file) const {
     return engine::files::exists(_ComputeFileName(file));
 }
 
+bool knSaveRWWrapperFilename::_IsWhole(EFileName file) const {
+    engine::Bytes block;
+    return knGenerics::LoadFile(_ComputeFileName(file), block, _format, MAX_SAVE_SIZE) && knSave::IsWhole(block);
+}
+
 bool knSaveRWWrapperFilename::_SetAsideOne(EFileName file, const char* reason) {
     const std::string path = _ComputeFileName(file);
-    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path)) {
+    std::string why;
+    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path, &why)) {
         StuckCopies().erase(path);
         knLog::Error("%s, and is kept as %s", reason, refuge->c_str());
         return true;
     }
     StuckCopies().insert(path);
-    knLog::Error("%s, and could not be set aside: %s", reason, path.c_str());
+    knLog::Error("%s, and could not be set aside: %s: %s", reason, path.c_str(), why.c_str());
     return false;
 }
 

@@ -15,15 +15,18 @@ public:
     enum class EFileName { Current = 0, New = 1, Previous = 2, NoneLeft = 3 };
 
     /// Far beyond any real save, so a larger file can only be damage, and is not read into memory.
-    static constexpr std::uint64_t MAX_SAVE_SIZE = std::uint64_t{64} << 20;
+    static constexpr std::uint64_t MAX_SAVE_SIZE = engine::files::MAX_DATA_FILE_SIZE;
 
     /// A null base name stands for the game's short code.
     knSaveRWWrapperFilename(const char* baseName, knFileFormat format);
 
     void Init() override;
 
-    /// True only when the next load will read this block.
+    /// True only when the next load will read this block. No copy that loads is ever replaced by one that doesn't: what
+    /// a failed write left is written over, and a damaged current file is set aside rather than moved over a sound
+    /// previous one.
     bool Save(const engine::Bytes& block) override;
+    std::string GetFailure() const override { return _failure; }
     bool Load(engine::Bytes& block) override;
     bool CanTryAgain() override;
 
@@ -45,12 +48,18 @@ public:
     static const char* _Enum2String(EFileName file);
 
 protected:
-    /// The only two ways in which a save changes the disk, so that a test can fail or interrupt each of them.
-    virtual bool _Write(EFileName file, const engine::Bytes& block);
-    virtual bool _Move(EFileName from, EFileName to);
+    /// The only two ways in which a save changes the disk, so that a test can fail or interrupt each of them. On false
+    /// `why` says what the system answered.
+    virtual bool _Write(EFileName file, const engine::Bytes& block, std::string& why);
+    virtual bool _Move(EFileName from, EFileName to, std::string& why);
 
 private:
+    bool _SecureLatest();
+    bool _Rotate();
+    bool _Fail(std::string failure);
+    bool _FailToMove(EFileName from, EFileName to, const std::string& why);
     bool _Exists(EFileName file) const;
+    bool _IsWhole(EFileName file) const;
     bool _SetAsideOne(EFileName file, const char* reason);
     bool _IsStuck(EFileName file) const;
     void _NextCurrent();
@@ -62,4 +71,5 @@ private:
     bool _may_load = true;
     std::vector<EFileName> _oversized;
     std::string _denied_file;
+    std::string _failure;
 };

@@ -42,8 +42,11 @@ public:
     // Files
 
     /// Writes the files, then offers the same bytes to the cloud. Refused until a load has been tried, so that the
-    /// defaults can never take the place of a save that has not been read yet.
+    /// defaults can never take the place of a save that has not been read yet, and for good after a save that may not
+    /// be read stopped the game.
     bool SaveGame() const;
+    /// Whether the last save that was tried could not be written, so that leaving says the progress was not kept.
+    bool HasLastSaveFailed() const { return _last_save_failed; }
 
     /// On false everything is back at its default.
     bool LoadGame(knSaveRWWrapper& transport);
@@ -54,7 +57,8 @@ public:
     /// that a start that gives up later leaves the folder as it found it.
     void LoadFromDisk();
     /// Makes the changes to the save folder that the load held back; for when the game is sure to run, and before any
-    /// save, which must not rotate over a copy still waiting to be set aside.
+    /// save, which must not rotate over a copy still waiting to be set aside. They wait while the host refuses the
+    /// folder.
     void SettleSaveFolder() const;
 
     void _Reset();
@@ -142,7 +146,12 @@ private:
     void _CheckPacksCoherency();
     void _CheckLevelsCoherency();
 
+    void _RefuseSaves();
+
     bool _loaded = false;
+    /// Not undone by a reset nor by a later load, such as a cloud copy's: the save on the disk was never read.
+    bool _stopped = false;
+    mutable bool _last_save_failed = false;
     double _exact_play_time = 0;
     /// Run once, by the first save at the latest.
     mutable std::function<void()> _held_folder_changes;

@@ -40,7 +40,7 @@ bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
 } // namespace
 
 bool SaveData::SaveGame() const {
-    if (!_loaded)
+    if (!_loaded || _stopped)
         return false;
     SettleSaveFolder();
 
@@ -50,7 +50,8 @@ bool SaveData::SaveGame() const {
     knSaveRWMultiWrapper both;
     both.Add(&files);
     both.Add(&memory);
-    if (!knSave::Save(both, *this))
+    _last_save_failed = !knSave::Save(both, *this);
+    if (_last_save_failed)
         return false;
 
     if (knCloudSave::Get)
@@ -59,8 +60,11 @@ bool SaveData::SaveGame() const {
 }
 
 void SaveData::SettleSaveFolder() const {
-    if (const std::function<void()> changes = std::exchange(_held_folder_changes, nullptr))
-        changes();
+    // A folder that the host refuses may hold another copy's saves, or none that could be moved; the changes wait for
+    // one that it takes, and the save that comes next says why.
+    if (!_held_folder_changes || engine::files::guardWritablePath())
+        return;
+    std::exchange(_held_folder_changes, nullptr)();
 }
 
 bool SaveData::LoadGame(knSaveRWWrapper& transport) {
@@ -93,16 +97,12 @@ void SaveData::LoadFromDisk() {
     }
 
     // Nothing is set aside or written before every file has been looked at, so a stop leaves them all alone.
-    if (StopAtUnopenedSave(files)) {
-        _Reset();
-        return;
-    }
+    if (StopAtUnopenedSave(files))
+        return _RefuseSaves();
     const LegacySaveGame legacy;
     const bool imported = _Import(legacy, legacyFiles);
-    if (StopAtUnopenedSave(legacyFiles)) {
-        _Reset();
-        return;
-    }
+    if (StopAtUnopenedSave(legacyFiles))
+        return _RefuseSaves();
     const bool unfinished = imported && !legacy.CanPlaceLevels();
     _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), unfinished]() mutable {
         files.SetAside();
@@ -110,6 +110,11 @@ void SaveData::LoadFromDisk() {
         if (unfinished)
             engine::files::write(reminder, {});
     };
+}
+
+void SaveData::_RefuseSaves() {
+    _Reset();
+    _stopped = true;
 }
 
 bool SaveData::_Import(const LegacySaveGame& legacy, knSaveRWWrapper& transport) {

@@ -82,7 +82,7 @@ int DesktopHost::Main(const std::vector<std::string>& arguments, DesktopProgram 
     if (!host.Start(command.switches, Folders::Find()))
         return EXIT_FAILURE;
     host.Run();
-    return host.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return host.Finish();
 }
 
 DesktopHost::~DesktopHost() {
@@ -98,10 +98,7 @@ bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
     _application = _program.create(switches, folders);
     if (!_window.Open(_program.title, _program.window_size()))
         return false;
-    _display_watch.Watch(_director.getView()->getWindow(), [this] {
-        _SayGoodbye();
-        std::_Exit(HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS);
-    });
+    _display_watch.Watch(_director.getView()->getWindow(), [this] { std::_Exit(Finish()); });
     _in_foreground = _application->onLaunch();
     return _in_foreground || Fail(_program.title + " could not start");
 }
@@ -172,6 +169,12 @@ void DesktopHost::RunFrame(float dt) {
 
 bool DesktopHost::HasFailed() const {
     return _director.hasFailed();
+}
+
+int DesktopHost::Finish() {
+    _SayGoodbye();
+    const bool lost = _application && _program.lost_progress && _program.lost_progress();
+    return HasFailed() || lost ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 bool DesktopHost::WantsToQuit() const {

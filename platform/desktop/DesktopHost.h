@@ -35,6 +35,10 @@ public:
     /// The program gave up on a fault of its own (engine::Director::fail); it was not sent to the background.
     bool HasFailed() const;
 
+    /// Sends the program to the background for the last time, and answers the exit status: 1 when it gave up or its
+    /// progress was not kept.
+    int Finish();
+
 private:
     bool _TakeFolders(const Folders& folders);
     void _RunLoadingFrame(float dt);

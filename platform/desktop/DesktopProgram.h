@@ -29,4 +29,7 @@ struct DesktopProgram {
 
     /// Called, if set, after the application has gone to the background for good and before it is destroyed.
     std::function<void()> before_shutdown;
+
+    /// Asked, if set, after `before_shutdown`: whether what the player did was not kept, which the exit status tells.
+    std::function<bool()> lost_progress;
 };

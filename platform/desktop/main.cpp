@@ -3,6 +3,7 @@
 #include "framework/ui/knUIPopup.h"
 #include "game/menus/GMMainMenu.h"
 #include "game/model/Brox.h"
+#include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopHost.h"
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     program.window_size = [] { return knGame::DefaultResolutionSize; };
     program.is_loading = [] { return knGame::Get->IsSwitchingGameMode(); };
     program.before_shutdown = [&] { shell->Stop(); };
+    program.lost_progress = [] { return SaveData::Main && SaveData::Main->HasLastSaveFailed(); };
     return DesktopHost::Main({argv + 1, argv + argc}, std::move(program));
 }

@@ -142,10 +142,7 @@ TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone)
 TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
     BecomeReturningPlayer();
     const TempFolder elsewhere;
-    fs::copy(real.executable, elsewhere.Path());
-    fs::copy(Paths::Data(), elsewhere.Path() + "data", fs::copy_options::recursive);
-    ASSERT_TRUE(fs::remove(elsewhere.Path() + "data/sd/fonts/eu_0.png"));
-    real.executable = elsewhere.Path() + "brox";
+    real.executable = CopyGameWithDamagedData(elsewhere.Path(), "sd/fonts/eu_0.png", Damage::Removed);
     ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
 }
 
@@ -154,9 +151,7 @@ TEST_F(ExecutableTest, WithADamagedIconItPlaysOnWithoutOne) {
     for (const Damage damage : DAMAGES) {
         SCOPED_TRACE(NameOf(damage));
         const TempFolder elsewhere;
-        fs::copy(Paths::Build() + "brox", elsewhere.Path());
-        MakeDamagedData(elsewhere.Path() + "data", "icon.png", damage);
-        real.executable = elsewhere.Path() + "brox";
+        real.executable = CopyGameWithDamagedData(elsewhere.Path(), "icon.png", damage);
         game = real.LaunchInWindow();
         ASSERT_TRUE(Sees(real.Shows("play")));
         real.Display().CloseWindow();

@@ -1,10 +1,9 @@
 #include "game/model/SaveData.h"
-#include "tests/support/FolderWatch.h"
-#include "tests/support/Paths.h"
+#include "tests/support/DamagedData.h"
+#include "tests/support/HugeFile.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +17,6 @@ using testing::HasSubstr;
 
 namespace {
 
-// A sparse file costs nothing however large it claims to be.
-constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
-constexpr uid_t NOBODY = 65534;
-
 /// The save folder of a returning player, with something in it that a new user's machine or an attacker left there.
 class HostileSaveFolderTest : public testing::Test {
 protected:
@@ -33,18 +28,10 @@ protected:
 
     std::string File(const std::string& name) const { return real.SaveFolder() + name; }
 
-    /// Starts the game without a window and lets it read the save.
-    std::unique_ptr<ChildProcess> LaunchUntilRead() {
-        const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
-        auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
-        EXPECT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
-        return game;
-    }
-
     /// Starts the game without a window, lets it read the save, does what a test has to do meanwhile, ends it as a
     /// player would, and expects it to have said only this error, if any.
     void PlayOnce(const std::string& error, const std::function<void()>& meanwhile = {}) {
-        const auto game = LaunchUntilRead();
+        const auto game = real.LaunchUntilSaveRead();
         if (meanwhile)
             meanwhile();
         game->Signal(SIGTERM);
@@ -63,20 +50,6 @@ protected:
         EXPECT_EQ(real.twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's";
         // The twin's own run is not saved.
         runs = real.twin.Save().nb_runs - 1;
-    }
-
-    /// Has the next launches run as a plain user who owns the home folder, when the tests run as root, who would pass
-    /// every check of the permissions.
-    void PlayAsOrdinaryUser() {
-        if (geteuid() != 0)
-            return;
-        const std::string home =
-            real.SaveFolder().substr(0, real.SaveFolder().size() - sizeof(".local/share/brox/") + 1);
-        for (const fs::path& entry : fs::recursive_directory_iterator(home))
-            ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
-        ASSERT_EQ(::chown(home.c_str(), NOBODY, NOBODY), 0);
-        real.starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY),
-                        "--clear-groups"};
     }
 
     RealGame real;
@@ -186,10 +159,7 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
          }},
     };
     const TempFolder elsewhere;
-    fs::copy(real.executable, elsewhere.Path());
-    fs::copy(Paths::Data(), elsewhere.Path() + "data", fs::copy_options::recursive);
-    ASSERT_TRUE(fs::remove(elsewhere.Path() + "data/sd/fonts/eu.fnt"));
-    real.executable = elsewhere.Path() + "brox";
+    real.executable = CopyGameWithDamagedData(elsewhere.Path(), "sd/fonts/eu.fnt", ::Damage::Removed);
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.kind);
         real.TakeSaveFromTwin();
@@ -214,7 +184,7 @@ TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
 
 TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeftAsItIs) {
     // Root reads any file, so the game runs as a plain user who owns the folder and not the save.
-    PlayAsOrdinaryUser();
+    real.PlayAsOrdinaryUser();
     if (geteuid() == 0) {
         ASSERT_EQ(::chown(File("gzk2.sav").c_str(), 0, 0), 0);
     }
@@ -235,20 +205,20 @@ TEST_F(HostileSaveFolderTest, ASaveFolderRemovedWhileTheGameRunsIsMadeAgainForTh
 }
 
 TEST_F(HostileSaveFolderTest, AFolderMadeAgainAndTakenByASecondCopyIsLeftToIt) {
-    const auto first = LaunchUntilRead();
+    const auto first = real.LaunchUntilSaveRead();
     // The player puts the progress back, and starts the game again beside the first.
     const TempFolder aside;
     fs::copy_file(File("gzk2.sav"), aside.Path() + "gzk2.sav");
     fs::remove_all(real.SaveFolder());
     fs::create_directory(real.SaveFolder());
     fs::copy_file(aside.Path() + "gzk2.sav", File("gzk2.sav"));
-    const auto second = LaunchUntilRead();
+    const auto second = real.LaunchUntilSaveRead();
 
     const auto saves = real.ReadSaveFolder();
     first->Signal(SIGTERM);
-    first->Wait();
-    EXPECT_THAT(first->Errors(), HasSubstr("Error: cannot save in " + real.SaveFolder() +
-                                           ": another copy of Brox is already running with these saves\n"));
+    EXPECT_EQ(first->Wait(), EXIT_FAILURE);
+    EXPECT_EQ(first->Errors(), "Error: error saving knSaveData: cannot save in " + real.SaveFolder() +
+                                   ": another copy of Brox is already running with these saves\n");
     EXPECT_EQ(real.ReadSaveFolder(), saves);
 
     second->Signal(SIGTERM);
@@ -261,10 +231,10 @@ TEST_F(HostileSaveFolderTest, ASecondCopyIsRefusedWhateverTheFoldersPermissions)
     for (const fs::perms mode :
          {fs::perms::owner_all, fs::perms::owner_write | fs::perms::owner_exec, fs::perms(0333)}) {
         SCOPED_TRACE(testing::Message() << std::oct << static_cast<int>(mode));
-        PlayAsOrdinaryUser();
+        real.PlayAsOrdinaryUser();
         fs::permissions(real.SaveFolder(), mode);
 
-        const auto first = LaunchUntilRead();
+        const auto first = real.LaunchUntilSaveRead();
         const auto second = real.Launch({"SDL_VIDEODRIVER=offscreen"});
         ASSERT_TRUE(WaitUntil([&] { return second->HasEnded(); })) << "the second copy plays";
         EXPECT_EQ(second->Wait(), EXIT_FAILURE);

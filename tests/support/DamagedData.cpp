@@ -40,6 +40,7 @@ std::string NameOf(Damage damage) {
 
 void MakeDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage) {
     const fs::path source = Paths::Data();
+    ASSERT_TRUE(fs::is_regular_file(source / damagedFile)) << damagedFile << " is no data file";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(source)) {
         const fs::path relative = fs::relative(entry.path(), source);
         if (entry.is_directory())
@@ -53,4 +54,10 @@ void MakeDamagedData(const std::string& folder, const std::string& damagedFile, 
     const std::string bytes{std::istreambuf_iterator<char>(original), {}};
     ASSERT_FALSE(bytes.empty()) << damagedFile << " is no data file";
     std::ofstream(folder / fs::path(damagedFile), std::ios::binary) << DamagedBytes(damage, bytes);
+}
+
+std::string CopyGameWithDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage) {
+    fs::copy(Paths::Build() + "brox", folder);
+    MakeDamagedData(folder + "data", damagedFile, damage);
+    return folder + "brox";
 }

@@ -12,3 +12,6 @@ std::string NameOf(Damage damage);
 /// The baked data in `folder`, each file linked rather than copied, but for `damagedFile` (a path within the data),
 /// which is damaged so. The random bytes are seeded by the file's size, so a failure comes back on every run.
 void MakeDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage);
+
+/// The built executable copied into `folder`, beside its data damaged so, as MakeDamagedData does; the copy's path.
+std::string CopyGameWithDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage);

@@ -4,6 +4,12 @@
 #include "game/model/Level.h"
 #include "game/play/GMGame.h"
 #include "platform/desktop/FolderLock.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/FolderWatch.h"
+
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -14,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr float LONGEST_ANIMATION = 4;
+constexpr uid_t NOBODY = 65534;
 
 constexpr const char* SESSION_VARIABLES[] = {
     "DISPLAY",         "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME",
@@ -50,6 +57,22 @@ std::unique_ptr<ChildProcess> RealGame::Launch(const ChildProcess::Words& variab
     return std::make_unique<ChildProcess>(std::move(command));
 }
 
+std::unique_ptr<ChildProcess> RealGame::LaunchUntilSaveRead() const {
+    const FolderWatch loading(SaveFolder(), IN_ACCESS);
+    auto game = Launch({"SDL_VIDEODRIVER=offscreen"});
+    EXPECT_TRUE(loading.WaitForEvents(1, *game)) << game->Errors();
+    return game;
+}
+
+void RealGame::PlayAsOrdinaryUser() {
+    if (::geteuid() != 0)
+        return;
+    for (const fs::path& entry : fs::recursive_directory_iterator(_home.Path()))
+        ASSERT_EQ(::lchown(entry.c_str(), NOBODY, NOBODY), 0) << entry;
+    ASSERT_EQ(::chown(_home.Path().c_str(), NOBODY, NOBODY), 0);
+    starter = {"setpriv", "--reuid=" + std::to_string(NOBODY), "--regid=" + std::to_string(NOBODY), "--clear-groups"};
+}
+
 VirtualDisplay& RealGame::Display() {
     return _display ? *_display : _display.emplace(TestEngine::DEFAULT_SIZE);
 }
@@ -59,11 +82,8 @@ std::string RealGame::SaveFolder() const {
 }
 
 std::map<fs::path, std::optional<Bytes>> RealGame::ReadSaveFolder() const {
-    std::map<fs::path, std::optional<Bytes>> files;
-    for (const fs::path& file : fs::directory_iterator(SaveFolder())) {
-        if (file.filename() != FolderLock::FILE_NAME)
-            files[file] = files::read(file);
-    }
+    std::map<fs::path, std::optional<Bytes>> files = ReadFolder(SaveFolder());
+    files.erase(SaveFolder() + FolderLock::FILE_NAME);
     return files;
 }
 

@@ -27,6 +27,13 @@ public:
     std::unique_ptr<ChildProcess> Launch(const ChildProcess::Words& variables,
                                          const ChildProcess::Words& arguments = {}) const;
     std::unique_ptr<ChildProcess> LaunchInWindow() { return Launch({Display().Variable()}); }
+    /// Launches without a window, and returns once the game has read the save, which it writes at the earliest when it
+    /// is told to leave.
+    std::unique_ptr<ChildProcess> LaunchUntilSaveRead() const;
+
+    /// Has the next launches run as a plain user who owns the home folder, when the tests run as root, who would pass
+    /// every check of the permissions.
+    void PlayAsOrdinaryUser();
 
     /// Started at the first call.
     VirtualDisplay& Display();

@@ -1,6 +1,8 @@
 #include "engine/system/Files.h"
 
 #include "engine/system/Inflate.h"
+#include "tests/support/DiskFullAt.h"
+#include "tests/support/HeldToPermissions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 using namespace engine;
 
@@ -112,4 +115,72 @@ TEST(FilesTest, AWriteReplacesWhatHadTheNameAndNeverWritesThroughALink) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(files::write("/dev/null", Bytes{1}));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << "a device is never removed";
+}
+
+// A read tells a file that may not be opened from one that is not a file, and a file that holds more than it reports
+// (as those under /proc, which report nothing) from one within its bound, whatever the bound.
+TEST(FilesTest, AReadTellsDenialFromDamageAndKeepsItsBoundWhateverTheFileReports) {
+    const TempFolder temp;
+    std::filesystem::create_directory(temp.Path() + "folder");
+    ASSERT_EQ(::mkfifo((temp.Path() + "fifo").c_str(), 0600), 0);
+    const std::string secret = temp.Write("secret", "hidden");
+    std::filesystem::permissions(secret, std::filesystem::perms::none);
+    files::ReadFailure denied = files::ReadFailure::Missing;
+    std::optional<Bytes> read;
+    {
+        const HeldToPermissions asPlainUser;
+        read = files::read(secret, files::MAX_DATA_FILE_SIZE, &denied);
+    }
+    EXPECT_EQ(read, std::nullopt);
+    EXPECT_EQ(denied, files::ReadFailure::Denied);
+
+    for (const char* name : {"folder", "fifo"}) {
+        files::ReadFailure failure = files::ReadFailure::Missing;
+        EXPECT_EQ(files::read(temp.Path() + name, files::MAX_DATA_FILE_SIZE, &failure), std::nullopt) << name;
+        EXPECT_EQ(failure, files::ReadFailure::Damaged) << name;
+    }
+
+    const std::string reportsNothing = "/proc/self/status";
+    ASSERT_EQ(files::size(reportsNothing), 0u);
+    files::ReadFailure failure = files::ReadFailure::Missing;
+    EXPECT_EQ(files::read(reportsNothing, 16, &failure), std::nullopt);
+    EXPECT_EQ(failure, files::ReadFailure::TooLarge);
+    EXPECT_GT(files::read(reportsNothing).value().size(), 16u);
+    EXPECT_EQ(files::read(temp.Write("small", "12345"), std::numeric_limits<std::uint64_t>::max()),
+              (Bytes{'1', '2', '3', '4', '5'}));
+}
+
+TEST(FilesTest, AWriteThatFailsLeavesNothingAndSaysWhy) {
+    const TempFolder temp;
+    const std::string path = temp.Path() + "file";
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{3}}) {
+        std::string why;
+        {
+            const DiskFullAt full(cut);
+            EXPECT_FALSE(files::write(path, Bytes(8, 'x'), &why));
+        }
+        EXPECT_EQ(why, "File too large");
+        EXPECT_FALSE(files::isTaken(path)) << "cut at " << cut;
+    }
+    std::string why;
+    EXPECT_FALSE(files::write(temp.Path() + "none/file", Bytes{1}, &why));
+    EXPECT_EQ(why, "No such file or directory");
+    EXPECT_FALSE(files::rename(temp.Path() + "none", path, &why));
+    EXPECT_EQ(why, "No such file or directory");
+}
+
+// What takes the name between a look and the move is never replaced.
+TEST(FilesTest, AMoveOntoAFreeNameNeverReplacesWhatHasIt) {
+    const TempFolder temp;
+    const std::string from = temp.Write("from", "mine");
+    const std::string taken = temp.Write("taken", "theirs");
+    std::filesystem::create_symlink(temp.Path() + "nowhere", temp.Path() + "dangling");
+    EXPECT_EQ(files::renameOntoFree(from, taken), files::MoveOntoFree::Taken);
+    EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "dangling"), files::MoveOntoFree::Taken);
+    EXPECT_EQ(temp.Read("taken"), "theirs");
+    EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "free"), files::MoveOntoFree::Moved);
+    EXPECT_EQ(temp.Read("free"), "mine");
+    std::string why;
+    EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "other", &why), files::MoveOntoFree::Failed) << "already moved";
+    EXPECT_EQ(why, "No such file or directory");
 }

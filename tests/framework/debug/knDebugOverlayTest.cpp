@@ -1,5 +1,6 @@
 #include "framework/debug/ImFileHooks.h"
 #include "tests/framework/debug/OverlayFixture.h"
+#include "tests/support/HugeFile.h"
 
 #include <imgui.h>
 #include <unistd.h>
@@ -63,9 +64,7 @@ TEST_F(knDebugOverlay, OddLinesInTheSettingsAreIgnoredOrCut) {
 }
 
 TEST_F(knDebugOverlay, SettingsTooLargeToReadAreSetAsideAndWrittenAfresh) {
-    constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
     overlay.Toggle();
-    // Sparse, so it costs nothing however large it claims to be.
     const std::string path = app.SaveFolder().Write("imgui.ini", "");
     ASSERT_EQ(::truncate(path.c_str(), FORTY_GIGABYTES), 0);
     overlay.Toggle();

@@ -7,6 +7,9 @@
 #include "framework/save/knSaveRWWrapperVector.h"
 #include "framework/save/knScramble.h"
 #include "framework/save/knSerializable2DArray.h"
+#include "framework/save/knSerializer.h"
+#include "tests/support/DiskFullAt.h"
+#include "tests/support/HeldToPermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
@@ -41,14 +44,18 @@ public:
         : knSaveRWWrapperFilename("game", knFileFormat::Scrambled), _failing(failing) {}
 
 protected:
-    bool _Write(EFileName file, const Bytes& block) override {
+    bool _Write(EFileName file, const Bytes& block, std::string& why) override {
         if (!_Fails())
-            return knSaveRWWrapperFilename::_Write(file, block);
-        knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::ssize(block) / 2));
+            return knSaveRWWrapperFilename::_Write(file, block, why);
+        knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::ssize(block) / 2), why);
+        why = "cut short";
         return false;
     }
 
-    bool _Move(EFileName from, EFileName to) override { return !_Fails() && knSaveRWWrapperFilename::_Move(from, to); }
+    bool _Move(EFileName from, EFileName to, std::string& why) override {
+        why = "cut short";
+        return !_Fails() && knSaveRWWrapperFilename::_Move(from, to, why);
+    }
 
 private:
     bool _Fails() { return _failing >> _operation++ & 1; }
@@ -174,8 +181,8 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
         folder.Write("game.sav.unread" + std::to_string(number), "");
     EXPECT_EQ(Load(), 1);
     disk.SetAsideOversized();
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("a save is too large to be read, and could not be set aside: " + Path(File::Current)));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
+                                              Path(File::Current) + ": all its 1000 spare names are taken"));
 
     for (const int level : {3, 4}) {
         ASSERT_TRUE(Save(level));
@@ -183,7 +190,23 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
         EXPECT_EQ(files::size(Path(File::Current)), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1);
     }
     files::remove(Path(File::New));
-    EXPECT_EQ(Load(), 1) << "the good previous copy was lost";
+    EXPECT_EQ(Load(), 3) << "the save before the last was lost";
+}
+
+// A folder made read-only while the game runs refuses the set-aside that the load held back; the error says why.
+TEST_F(knSaveTest, ASetAsideThatTheSystemRefusesSaysWhy) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    EXPECT_EQ(Load(), 1);
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const HeldToPermissions asPlainUser;
+        disk.SetAsideOversized();
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
+                                              Path(File::Current) + ": Permission denied"));
 }
 
 // Nothing left under the new name by a crash, a user or an attacker can block a save or have it write elsewhere.
@@ -221,7 +244,7 @@ TEST_F(knSaveTest, WhicheverOperationsFailTheAnswerTellsWhatWillBeLoaded) {
     }
 }
 
-TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
+TEST_F(knSaveTest, AFailedSaveKeepsTheOldSaveAndFeedsNoCloud) {
     Bytes cloud;
     knSaveRWWrapperVector toCloud(cloud);
     knSaveRWMultiWrapper both;
@@ -232,7 +255,8 @@ TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
     // Permissions would not stop root, but nobody can write into a folder that isn't there.
     files::setWritablePath(folder.Path() + "gone/");
     EXPECT_FALSE(knSave::Save(both, Progress(2)));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + folder.Path() +
+                                              "gone/gamenew.sav: No such file or directory"));
     files::setWritablePath(folder.Path());
     EXPECT_EQ(Load(), 1);
 
@@ -244,6 +268,36 @@ TEST_F(knSaveTest, AFullOrUnwritableDiskKeepsTheOldSaveAndFeedsNoCloud) {
     EXPECT_EQ(cloud.front(), '{') << "the cloud's copy is not scrambled";
     cloud.back() ^= 1;
     EXPECT_FALSE(knSave::Load(toCloud, progress));
+}
+
+// The disk fills up at a chosen byte of the write. Whatever the write left must never take the place of a copy that
+// loads, however many saves come after, also when the folder holds only the previous copy, as after a set-aside.
+TEST_F(knSaveTest, AWriteThatFailsAtAnyByteLeavesNothingThatCouldReplaceACopyThatLoads) {
+    const std::size_t size = knSerializer::Serialize(Progress(2)).size() + knSave::IntegrityValue().size();
+    for (const bool onlyPrevious : {false, true}) {
+        for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, size / 2, size - 1}) {
+            SCOPED_TRACE(testing::Message() << (onlyPrevious ? "only the previous copy, " : "") << "cut at " << cut);
+            disk.TEST_DeleteAll();
+            ASSERT_TRUE(Save(1));
+            if (onlyPrevious) {
+                ASSERT_TRUE(files::rename(Path(File::Current), Path(File::Previous)));
+            }
+            {
+                const DiskFullAt full(cut);
+                EXPECT_FALSE(Save(2));
+            }
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre("error saving knSaveData: cannot write " + Path(File::New) + ": File too large"));
+            EXPECT_FALSE(files::isTaken(Path(File::New))) << "what the write left behind";
+            EXPECT_EQ(Load(), 1);
+
+            ASSERT_TRUE(Save(3) && Save(4));
+            EXPECT_EQ(Load(), 4);
+            files::remove(Path(File::Current));
+            EXPECT_EQ(Load(), 3) << "the save before the last was lost";
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(knSaveTest, DataFilesThatAreEmptyOrDamagedLeaveTheTextAlone) {

@@ -4,6 +4,7 @@
 #include "framework/save/knSerializer.h"
 #include "game/model/Packs.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/HugeFile.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -215,9 +216,30 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
     EXPECT_EQ(folder.Read("gzk2.sav.unread2"), "latest 2");
 }
 
-// A sparse file costs nothing however large it claims to be.
+// While the host refuses the folder (made read-only, or taken by another copy of the game), the copies that the load
+// held back are left where they are for a later save, and the refusal is said once.
+TEST_F(SaveDataTest, SavesThatCannotBeReadWaitInAFolderThatIsRefused) {
+    const TempFolder& folder = game.SaveFolder();
+    game.Kill();
+    folder.Write("gzk2.sav", "latest");
+    folder.Write("gzk2previous.sav", "older");
+    game.LaunchUntilSaveLoaded();
+    engine::files::setWritablePathGuard([] { return std::optional<std::string>("it may not be written"); });
+    EXPECT_FALSE(Save().SaveGame());
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot save in " + folder.Path() + ": it may not be written"));
+    EXPECT_EQ(folder.Read("gzk2.sav"), "latest");
+    EXPECT_EQ(folder.Read("gzk2previous.sav"), "older");
+
+    engine::files::setWritablePathGuard(nullptr);
+    ASSERT_TRUE(Save().SaveGame());
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(testing::EndsWith("gzk2.sav.unread1"), testing::EndsWith("gzk2previous.sav.unread1")));
+    EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest");
+    EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
+}
+
 TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
-    constexpr off_t FORTY_GIGABYTES = off_t{40} << 30;
     const TempFolder& folder = game.SaveFolder();
     for (const int level : {0, 1}) {
         Save().AddCompletedLevel(GetPack("A"), level);

@@ -7,10 +7,15 @@
 #include "framework/services/knGPG.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
+#include "tests/support/FolderContents.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/HeldToPermissions.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 namespace {
@@ -123,10 +128,54 @@ TEST_F(SaveGameContentTest, OnlyASaveThatReachedTheDiskGoesToTheCloud) {
     EXPECT_EQ(cloud->uploads[0].progress, LOCAL_PLAY_TIME);
     EXPECT_EQ(cloud->uploads[0].count, GameDriver::NB_OPENING_LEVELS);
 
-    engine::files::setWritablePath(game.SaveFolder().Write("a file", "") + "/");
+    const std::string notAFolder = game.SaveFolder().Write("a file", "") + "/";
+    engine::files::setWritablePath(notAFolder);
     EXPECT_FALSE(game.Save().SaveGame());
-    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("error saving knSaveData"));
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot write " + notAFolder + "gzk2new.sav: Not a directory"));
     EXPECT_EQ(cloud->uploads.size(), 1u);
+    EXPECT_TRUE(game.Save().HasLastSaveFailed()) << "what the exit status tells";
+
+    engine::files::setWritablePath(game.SaveFolder().Path());
+    ASSERT_TRUE(game.Save().SaveGame());
+    EXPECT_FALSE(game.Save().HasLastSaveFailed());
+}
+
+// A save or a legacy save that may not be opened stops the game before anything is set aside, imported or written, and
+// no later load, such as a cloud copy's, lets the game write its defaults over the player's files.
+TEST_F(SaveGameContentTest, ASaveThatMayNotBeReadStopsTheGameAndIsNeverWrittenOver) {
+    game.StartAsReturningPlayer();
+    game.Kill();
+    const TempFolder& folder = game.SaveFolder();
+    // Sound off, and nothing more: an import would show.
+    const std::string legacy{4, 0, 0, 0};
+    for (const std::string denied : {"gzk2.sav", "gzk.sav"}) {
+        SCOPED_TRACE(denied);
+        if (denied == "gzk.sav") {
+            for (const char* save : {"gzk2.sav", "gzk2previous.sav"})
+                fs::remove(folder.Path() + save);
+            folder.Write(denied, legacy);
+        } else {
+            // A copy that would load, and must not be reached for.
+            fs::copy_file(folder.Path() + denied, folder.Path() + "gzk2previous.sav");
+        }
+        fs::permissions(folder.Path() + denied, fs::perms::none);
+        const auto files = ReadFolder(folder.Path());
+        {
+            const HeldToPermissions asPlainUser;
+            game.LaunchUntilSaveLoaded();
+        }
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("cannot read the save " + folder.Path() + denied));
+        EXPECT_TRUE(game->GetDirector().hasFailed());
+        EXPECT_TRUE(game.Save().sound) << "imported";
+        EXPECT_EQ(game.Save().GetNbCompletedLevels(), 0);
+
+        EXPECT_FALSE(game.Save().SaveGame());
+        ASSERT_TRUE(SaveGameContent::UseMostPlayedSave({Copy(LOCAL_PLAY_TIME, 1)}));
+        EXPECT_FALSE(game.Save().SaveGame()) << "after a cloud copy";
+        game.Kill();
+        EXPECT_EQ(ReadFolder(folder.Path()), files);
+    }
 }
 
 TEST_F(SaveGameContentTest, EachStartIsCountedAndTheInstantAppIsRemembered) {

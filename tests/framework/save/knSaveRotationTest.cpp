@@ -1,0 +1,179 @@
+#include "framework/core/knGenerics.h"
+#include "framework/save/knSave.h"
+#include "framework/save/knSaveRWWrapperFilename.h"
+#include "framework/save/knSaveRWWrapperVector.h"
+#include "framework/save/knSerializable.h"
+#include "tests/support/DiskFullAt.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+// The rotation of the three save files under random runs of mishaps: writes that fail at any byte, the power going at
+// any point of a save, moves that are refused, copies damaged from outside and every spare name taken.
+namespace {
+
+namespace files = engine::files;
+using engine::Bytes;
+using File = knSaveRWWrapperFilename::EFileName;
+using testing::AnyOf;
+using testing::Eq;
+
+constexpr File FILES[] = {File::Current, File::New, File::Previous};
+constexpr int NOTHING = -1;
+constexpr unsigned RUNS = 40;
+constexpr int STEPS = 60;
+
+struct Progress : knSerializable {
+    int level;
+
+    explicit Progress(int initial = NOTHING) : level(initial) { _AddField("level", level); }
+};
+
+/// How one save goes wrong.
+enum class Fault { None = 0, DiskFull = 1, PowerCutInWrite = 2, PowerCutAtMove = 3, MoveRefused = 4 };
+constexpr int NB_FAULTS = 5;
+
+/// A disk on which one save goes wrong as it is told: its write fails for real at a byte, or the power goes there or
+/// before a move, after which the save changes nothing more, or one move is refused and the save goes on.
+class MishapDisk : public knSaveRWWrapperFilename {
+public:
+    MishapDisk(Fault fault, std::size_t where)
+        : knSaveRWWrapperFilename("game", knFileFormat::Scrambled), _fault(fault), _where(where) {}
+
+protected:
+    bool _Write(EFileName file, const Bytes& block, std::string& why) override {
+        if (_cut)
+            return false;
+        if (_fault == Fault::DiskFull) {
+            const DiskFullAt full(_where);
+            return knSaveRWWrapperFilename::_Write(file, block, why);
+        }
+        if (_fault == Fault::PowerCutInWrite) {
+            knSaveRWWrapperFilename::_Write(file, Bytes(block.begin(), block.begin() + std::min(_where, block.size())),
+                                            why);
+            _cut = true;
+            return false;
+        }
+        return knSaveRWWrapperFilename::_Write(file, block, why);
+    }
+
+    bool _Move(EFileName from, EFileName to, std::string& why) override {
+        const bool chosen = _moves++ == _where;
+        _cut = _cut || (chosen && _fault == Fault::PowerCutAtMove);
+        if (_cut || (chosen && _fault == Fault::MoveRefused))
+            return false;
+        return knSaveRWWrapperFilename::_Move(from, to, why);
+    }
+
+private:
+    Fault _fault;
+    std::size_t _where;
+    std::size_t _moves = 0;
+    bool _cut = false;
+};
+
+class knSaveRotationTest : public testing::Test {
+protected:
+    knSaveRotationTest() { files::setWritablePath(folder.Path()); }
+    ~knSaveRotationTest() override { files::setWritablePath({}); }
+
+    std::string Path(File file) const { return disk._ComputeFileName(file); }
+
+    int Load() {
+        Progress progress;
+        return knSave::Load(disk, progress) ? progress.level : NOTHING;
+    }
+
+    /// The level of each copy that would load on its own.
+    std::map<File, int> SoundCopies() const {
+        std::map<File, int> copies;
+        for (const File file : FILES) {
+            Bytes block;
+            Progress progress;
+            knSaveRWWrapperVector alone(block);
+            if (knGenerics::LoadFile(Path(file), block, knFileFormat::Scrambled) && knSave::Load(alone, progress))
+                copies[file] = progress.level;
+        }
+        return copies;
+    }
+
+    void Damage(std::mt19937& random) {
+        const std::string path = Path(FILES[random() % std::size(FILES)]);
+        std::optional<Bytes> bytes = files::read(path);
+        if (!bytes || bytes->empty())
+            return;
+        if (random() % 2 != 0)
+            (*bytes)[random() % bytes->size()] ^= 1 << (random() % 8);
+        else
+            bytes->resize(random() % bytes->size());
+        ASSERT_TRUE(files::write(path, *bytes));
+    }
+
+    void TakeSpareNames(File file) {
+        for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+            std::ofstream(Path(file) + ".unread" + std::to_string(number));
+    }
+
+    LogCapture log;
+    TempFolder folder;
+    knSaveRWWrapperFilename disk{"game", knFileFormat::Scrambled};
+};
+
+TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlaceOfOneThatLoads) {
+    for (unsigned seed = 1; seed <= RUNS; ++seed) {
+        std::mt19937 random(seed);
+        disk.TEST_DeleteAll();
+        int level = 0;
+        int loaded = NOTHING;
+        for (int step = 0; step < STEPS && !HasFatalFailure(); ++step) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
+            const std::map<File, int> before = SoundCopies();
+            const unsigned act = random() % 20;
+            if (act < 13) {
+                const auto fault = static_cast<Fault>(random() % NB_FAULTS);
+                const std::size_t where = random() % 24;
+                MishapDisk mishaps(fault, where);
+                const bool saved = knSave::Save(mishaps, Progress(++level));
+                const std::vector<std::string> errors = log.TakeErrors();
+                if (!saved) {
+                    EXPECT_THAT(errors, testing::Contains(testing::StartsWith("error saving knSaveData: ")));
+                }
+                const int now = Load();
+                if (saved)
+                    EXPECT_EQ(now, level) << "a save that said it was done";
+                else
+                    EXPECT_THAT(now, AnyOf(Eq(loaded), Eq(level))) << "fault " << static_cast<int>(fault);
+                loaded = now;
+            } else if (act < 19) {
+                Damage(random);
+                loaded = Load();
+                log.TakeErrors();
+                continue;
+            } else {
+                TakeSpareNames(FILES[random() % std::size(FILES)]);
+            }
+
+            const std::map<File, int> after = SoundCopies();
+            EXPECT_EQ(Load() != NOTHING, !after.empty()) << "a copy that loads is there";
+            std::set<int> kept;
+            for (const auto& [file, copy] : after)
+                kept.insert(copy);
+            for (const auto& [file, copy] : before) {
+                // Beside a current copy that loads, the new name is where the next save is written, and nothing that
+                // loads.
+                const bool scratch = file == File::New && before.contains(File::Current);
+                EXPECT_TRUE(scratch || kept.contains(copy) || after.contains(file))
+                    << "level " << copy << " in " << Path(file) << " was lost for a copy that doesn't load";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "game/model/SaveData.h"
+#include "tests/support/RealGame.h"
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A small disk of its own in place of the save folder, for as long as it lives. Filling it is a real full disk.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::string folder) : _folder(std::move(folder)) {
+        _mounted = ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (_mounted)
+            ::umount2(_folder.c_str(), MNT_DETACH);
+    }
+    bool IsMounted() const { return _mounted; }
+
+    /// Takes every byte that is left.
+    void Fill() const {
+        std::ofstream filler(_folder + FILLER, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::ssize(block)))
+            ;
+    }
+    void Free() const { fs::remove(_folder + FILLER); }
+
+private:
+    static constexpr const char* FILLER = "filler";
+    std::string _folder;
+    bool _mounted = false;
+};
+
+class FailingDiskTest : public testing::Test {
+protected:
+    /// Starts the game without a window, lets it read the save, has the mishap strike, if any, and ends the game as a
+    /// player would.
+    std::unique_ptr<ChildProcess> PlayOnce(const std::function<void()>& mishap = {}) {
+        auto game = real.LaunchUntilSaveRead();
+        if (mishap)
+            mishap();
+        game->Signal(SIGTERM);
+        return game;
+    }
+
+    /// The progress of the returning player that the twin made is all there.
+    void ExpectProgressKept() {
+        real.GiveSaveToTwin();
+        real.twin.LaunchUntilSaveLoaded();
+        EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+    }
+
+    RealGame real;
+};
+
+// A player whose folder holds only the previous copy, as after a set-aside, quits on a full disk, then again once there
+// is room: the copy that loaded both times must survive, and the failed quit must say so.
+TEST_F(FailingDiskTest, AQuitOnAFullDiskSaysSoAndLeavesNothingThatReplacesTheCopyThatLoaded) {
+    real.twin.StartAsReturningPlayer();
+    real.TakeSaveFromTwin();
+    const std::string folder = real.SaveFolder();
+    const std::optional<engine::Bytes> saved = engine::files::read(folder + "gzk2.sav");
+    ASSERT_TRUE(saved);
+    const SmallDisk disk(folder);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this user may not mount a small disk";
+    ASSERT_TRUE(engine::files::write(folder + "gzk2previous.sav", *saved));
+    disk.Fill();
+
+    const auto full = PlayOnce();
+    EXPECT_EQ(full->Wait(), EXIT_FAILURE) << full->Errors();
+    EXPECT_EQ(full->Errors(),
+              "Error: error saving knSaveData: cannot write " + folder + "gzk2new.sav: No space left on device\n");
+    EXPECT_FALSE(fs::exists(folder + "gzk2new.sav")) << "what the write left behind";
+
+    disk.Free();
+    const auto roomy = PlayOnce();
+    EXPECT_EQ(roomy->Wait(), EXIT_SUCCESS) << roomy->Errors();
+    EXPECT_EQ(engine::files::read(folder + "gzk2previous.sav"), saved) << "the copy that loaded";
+    fs::remove(folder + "gzk2.sav");
+    ExpectProgressKept();
+}
+
+// The save folder goes wrong under the running game. Its quit must say which folder and why in one line and end with 1,
+// and leave every file as it was, so that the player who puts the folder right has the progress back.
+TEST_F(FailingDiskTest, AQuitIntoAFolderThatWentWrongSaysWhyAndLeavesEveryFileAsItWas) {
+    struct Mishap {
+        const char* kind;
+        std::function<void(const std::string& folder, const std::string& aside)> strike;
+        std::function<std::string(const std::string& folder)> error;
+        std::function<void(const std::string& folder, const std::string& aside)> mend;
+    };
+    const Mishap mishaps[] = {
+        {"made read-only",
+         [](const auto& folder, const auto&) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const auto& folder) { return folder + ": it may not be written: Permission denied"; },
+         [](const auto& folder, const auto&) { fs::permissions(folder, fs::perms::owner_all); }},
+        {"replaced by a file",
+         [](const auto& folder, const auto& aside) {
+             fs::rename(folder, aside);
+             std::ofstream(fs::path(folder).parent_path()) << "theirs";
+         },
+         [](const auto& folder) {
+             return folder + ": it cannot be made: " + fs::path(folder).parent_path().string() + " is not a folder";
+         },
+         [](const auto& folder, const auto& aside) {
+             const fs::path file = fs::path(folder).parent_path();
+             EXPECT_EQ(engine::files::read(file), (engine::Bytes{'t', 'h', 'e', 'i', 'r', 's'}))
+                 << "the file in its place";
+             fs::remove(file);
+             fs::rename(aside, folder);
+         }},
+    };
+    real.twin.StartAsReturningPlayer();
+    const std::string folder = real.SaveFolder();
+    const std::string aside = fs::path(folder).parent_path().string() + ".aside";
+    for (const Mishap& mishap : mishaps) {
+        SCOPED_TRACE(mishap.kind);
+        real.TakeSaveFromTwin();
+        // Root may write wherever it likes.
+        real.PlayAsOrdinaryUser();
+        const auto files = real.ReadSaveFolder();
+
+        const auto game = PlayOnce([&] { mishap.strike(folder, aside); });
+        EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
+        EXPECT_EQ(game->Errors(), "Error: error saving knSaveData: cannot save in " + mishap.error(folder) + "\n");
+        mishap.mend(folder, aside);
+        EXPECT_EQ(real.ReadSaveFolder(), files);
+        ExpectProgressKept();
+    }
+}
+
+} // namespace
