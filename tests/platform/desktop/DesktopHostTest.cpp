@@ -127,7 +127,7 @@ TEST_F(DesktopHostTest, RefusesToStartWithOneErrorThatSaysWhyAndNoApplication) {
     const FolderLock otherGame(heldElsewhere);
     const std::pair<std::string, std::string> cases[] = {
         {"", "there is no data folder"},
-        {"-", "there is nowhere to save"},
+        {"-", "there is nowhere to save: neither XDG_DATA_HOME nor HOME is set to an absolute path"},
         {file + "/save/",
          "cannot use the save folder " + file + "/save/: it cannot be made: " + file + " is not a folder"},
         {file + "/", "it cannot be made: " + file + " is not a folder"},
