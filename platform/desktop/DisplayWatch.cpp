@@ -15,6 +15,8 @@ namespace {
 std::atomic<bool> lost;
 std::atomic<unsigned long> watched_window;
 std::atomic<XErrorHandler> previous_error_handler;
+// Only the main thread sets and gives back the handlers, so this needs no atomic.
+XIOErrorHandler previous_io_error_handler = nullptr;
 std::atomic<std::thread::id> main_thread;
 DisplayWatch::Leave leave;
 bool handlers_set = false;
@@ -57,7 +59,7 @@ DisplayWatch::~DisplayWatch() {
     // After a loss too: the host abandons a lost display before this, and a later watch would otherwise take our
     // handler for the one before it, and call itself.
     if (handlers_set) {
-        XSetIOErrorHandler(nullptr);
+        XSetIOErrorHandler(std::exchange(previous_io_error_handler, nullptr));
         XSetErrorHandler(previous_error_handler.exchange(nullptr));
     }
     handlers_set = false;
@@ -74,8 +76,9 @@ void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
     _window = window;
     _window_id = info.info.x11.window;
     watched_window = _window_id;
-    XSetIOErrorHandler(NoticeLostConnection);
-    // Watching again keeps the handler from before the first watch.
+    // Watching again keeps the handlers from before the first watch.
+    if (const XIOErrorHandler before = XSetIOErrorHandler(NoticeLostConnection); before != NoticeLostConnection)
+        previous_io_error_handler = before;
     if (const XErrorHandler before = XSetErrorHandler(NoticeError); before != NoticeError)
         previous_error_handler = before;
     XSetIOErrorExitHandler(info.info.x11.display, StayAlive, nullptr);
