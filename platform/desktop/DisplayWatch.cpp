@@ -19,7 +19,8 @@ std::atomic<XErrorHandler> previous_error_handler;
 XIOErrorHandler previous_io_error_handler = nullptr;
 std::atomic<std::thread::id> main_thread;
 DisplayWatch::Leave leave;
-bool handlers_set = false;
+// The watch that set the handlers, and the only one that may give them back.
+const DisplayWatch* handlers_owner = nullptr;
 
 void Lose() {
     lost = true;
@@ -54,15 +55,15 @@ void StayAlive(Display* /*display*/, void* /*data*/) {}
 } // namespace
 
 DisplayWatch::~DisplayWatch() {
+    if (handlers_owner != this)
+        return;
     main_thread = std::thread::id();
     leave = nullptr;
     // After a loss too: the host abandons a lost display before this, and a later watch would otherwise take our
     // handler for the one before it, and call itself.
-    if (handlers_set) {
-        XSetIOErrorHandler(std::exchange(previous_io_error_handler, nullptr));
-        XSetErrorHandler(previous_error_handler.exchange(nullptr));
-    }
-    handlers_set = false;
+    XSetIOErrorHandler(std::exchange(previous_io_error_handler, nullptr));
+    XSetErrorHandler(previous_error_handler.exchange(nullptr));
+    handlers_owner = nullptr;
 }
 
 void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
@@ -82,7 +83,7 @@ void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
     if (const XErrorHandler before = XSetErrorHandler(NoticeError); before != NoticeError)
         previous_error_handler = before;
     XSetIOErrorExitHandler(info.info.x11.display, StayAlive, nullptr);
-    handlers_set = true;
+    handlers_owner = this;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 

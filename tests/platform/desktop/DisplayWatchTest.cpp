@@ -122,6 +122,19 @@ TEST_F(DisplayWatchTest, EachWatchInAProcessHandsOnOtherErrorsAndNoticesItsOwnLo
     }
 }
 
+TEST_F(DisplayWatchTest, AWatchThatEndsWithoutWatchingLeavesTheOneThatWatches) {
+    const XWindow window;
+    int leaves = 0;
+    DisplayWatch displayWatch;
+    displayWatch.Watch(window.Get(), [&] { ++leaves; });
+    { const DisplayWatch unused; }
+    XWindow::FailAbout(window.Connection(), NO_WINDOW);
+    EXPECT_EQ(errors_about_no_window, 1);
+    window.LoseFromOutside(window.Connection());
+    EXPECT_TRUE(displayWatch.IsLost());
+    EXPECT_EQ(leaves, 1);
+}
+
 TEST_F(DisplayWatchTest, ALossFoundOffTheMainThreadIsOnlyNoted) {
     const XWindow window;
     int leaves = 0;
