@@ -111,7 +111,11 @@ bool DesktopHost::_TakeFolders(const Folders& folders) {
         return Fail("there is nowhere to save: neither XDG_DATA_HOME nor HOME is set to an absolute path");
 
     // The game can do without its cache, but not without its saves.
-    if (const std::optional<std::string> why = HeldSaveFolder::Make(folders.cache))
+    if (folders.cache.empty())
+        log::write(
+            "Warning: there is no cache folder, so shared pictures are left out: neither XDG_CACHE_HOME nor HOME "
+            "is set to an absolute path");
+    else if (const std::optional<std::string> why = HeldSaveFolder::Make(folders.cache))
         log::write("Warning: the cache folder " + folders.cache +
                    " cannot be made, so shared pictures are left out: " + *why);
     if (const std::optional<std::string> why = _save_folder.emplace(folders.save, _program.title).Take())
