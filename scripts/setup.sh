@@ -32,14 +32,15 @@ presets_stamp() {
 
 # build PRESET [cmake --build options]: configures the preset if need be and builds it.
 # Ninja configures again by itself when a CMakeLists.txt changes, but not when a preset's cache variables do. Then the
-# folder is configured afresh, as a cache variable that a preset no longer sets would otherwise stay in the cache. That
-# also drops the compiled objects, which live beside the cache, so the next build compiles everything.
+# folder is configured afresh, as a cache variable that a preset no longer sets would otherwise stay in the cache. The
+# compiled objects stay, and ninja compiles again only those whose commands the new cache changes. A configuring that
+# fails leaves no stamp, so that the next build configures again rather than build from a cache that is half made.
 build() {
     local preset=$1 stamp
     shift
     stamp=$(presets_stamp)
     if [[ ! -f build/$preset/build.ninja || $(cat "build/$preset/presets.stamp" 2>/dev/null) != "$stamp" ]]; then
-        cmake --preset "$preset" --fresh --log-level=WARNING
+        cmake --preset "$preset" --fresh --log-level=WARNING || return
         echo "$stamp" >"build/$preset/presets.stamp"
     fi
     cmake --build --preset "$preset" "$@"

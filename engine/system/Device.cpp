@@ -29,21 +29,23 @@ std::string_view languagePart(std::string_view locale) {
     return locale.substr(0, locale.find_first_of("_.@"));
 }
 
-/// "C", "POSIX", "C.UTF-8" and the like, and no locale at all, which means "C".
+/// The locales of untranslated texts. Only these names are: with a codeset, as in "C.UTF-8", the C library takes the
+/// locale for one of its own, and its programs read the list of languages.
 bool isPlainLocale(std::string_view locale) {
-    const std::string_view language = languagePart(locale);
-    return language.empty() || language == "C" || language == "POSIX";
+    return locale.empty() || locale == "C" || locale == "POSIX";
 }
 
+/// Adds nothing for a name that says no language, as "C.UTF-8" does not.
 void addLanguageOf(std::string_view locale, std::vector<std::string>& codes) {
     std::string code(languagePart(locale));
+    if (code.empty() || code == "C" || code == "POSIX")
+        return;
     for (char& letter : code)
         letter = static_cast<char>(SDL_tolower(letter));
     // Bokmål and Nynorsk are the two written forms of the one language.
     if (code == "nb" || code == "nn")
         code = "no";
-    if (!code.empty())
-        codes.push_back(std::move(code));
+    codes.push_back(std::move(code));
 }
 
 } // namespace

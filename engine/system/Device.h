@@ -8,7 +8,8 @@
 namespace engine::device {
 
 /// The codes of the user's languages, the most wanted first, in lower case: the language part of each locale name, as
-/// the desktop's own programs choose the language of their texts. Norwegian is always "no". Empty for the C locale.
+/// the desktop's own programs choose the language of their texts. Norwegian is always "no". Empty for the locales C and
+/// POSIX, whose texts are untranslated.
 std::vector<std::string> getLanguageCodes();
 
 /// Asks the system to open a link; false when it cannot.

@@ -22,7 +22,9 @@ engine::RenderTarget* Photograph(engine::Node& node) {
 } // namespace
 
 void knShare::Share(const std::string& text, engine::Node* node) {
-    if (engine::RenderTarget* picture = node ? Photograph(*node) : nullptr) {
+    // With no cache folder, the picture's name alone would put it wherever the program was started.
+    const bool hasFolder = !knGame::_cache_dir.Get().empty();
+    if (engine::RenderTarget* picture = node && hasFolder ? Photograph(*node) : nullptr) {
         const std::string path = knGame::_cache_dir.Get() + PICTURE_FILE;
         picture->saveToFile(path, [text, path](bool written) {
             knGame::CallToPlatform(CHANNEL, written ? knGame::Texts{text, path} : knGame::Texts{text});

@@ -106,11 +106,16 @@ bool DesktopHost::Start(const std::string& switches, const Folders& folders) {
 bool DesktopHost::_TakeFolders(const Folders& folders) {
     if (folders.data.empty())
         return Fail("there is no data folder beside the program, nor in ../share/brox");
+    // The XDG rules count a relative path as none, so a variable may be set and still name no place.
     if (folders.save.empty())
-        return Fail("there is nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+        return Fail("there is nowhere to save: neither XDG_DATA_HOME nor HOME is set to an absolute path");
 
     // The game can do without its cache, but not without its saves.
-    if (const std::optional<std::string> why = HeldSaveFolder::Make(folders.cache))
+    if (folders.cache.empty())
+        log::write(
+            "Warning: there is no cache folder, so shared pictures are left out: neither XDG_CACHE_HOME nor HOME "
+            "is set to an absolute path");
+    else if (const std::optional<std::string> why = HeldSaveFolder::Make(folders.cache))
         log::write("Warning: the cache folder " + folders.cache +
                    " cannot be made, so shared pictures are left out: " + *why);
     if (const std::optional<std::string> why = _save_folder.emplace(folders.save, _program.title).Take())

@@ -15,9 +15,12 @@ namespace {
 std::atomic<bool> lost;
 std::atomic<unsigned long> watched_window;
 std::atomic<XErrorHandler> previous_error_handler;
+// Only the main thread sets and gives back the handlers, so this needs no atomic.
+XIOErrorHandler previous_io_error_handler = nullptr;
 std::atomic<std::thread::id> main_thread;
 DisplayWatch::Leave leave;
-bool handlers_set = false;
+// The watch that set the handlers, and the only one that may give them back.
+const DisplayWatch* handlers_owner = nullptr;
 
 void Lose() {
     lost = true;
@@ -52,15 +55,15 @@ void StayAlive(Display* /*display*/, void* /*data*/) {}
 } // namespace
 
 DisplayWatch::~DisplayWatch() {
+    if (handlers_owner != this)
+        return;
     main_thread = std::thread::id();
     leave = nullptr;
     // After a loss too: the host abandons a lost display before this, and a later watch would otherwise take our
     // handler for the one before it, and call itself.
-    if (handlers_set) {
-        XSetIOErrorHandler(nullptr);
-        XSetErrorHandler(previous_error_handler.exchange(nullptr));
-    }
-    handlers_set = false;
+    XSetIOErrorHandler(std::exchange(previous_io_error_handler, nullptr));
+    XSetErrorHandler(previous_error_handler.exchange(nullptr));
+    handlers_owner = nullptr;
 }
 
 void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
@@ -74,12 +77,13 @@ void DisplayWatch::Watch(SDL_Window* window, Leave leaveNow) {
     _window = window;
     _window_id = info.info.x11.window;
     watched_window = _window_id;
-    XSetIOErrorHandler(NoticeLostConnection);
-    // Watching again keeps the handler from before the first watch.
+    // Watching again keeps the handlers from before the first watch.
+    if (const XIOErrorHandler before = XSetIOErrorHandler(NoticeLostConnection); before != NoticeLostConnection)
+        previous_io_error_handler = before;
     if (const XErrorHandler before = XSetErrorHandler(NoticeError); before != NoticeError)
         previous_error_handler = before;
     XSetIOErrorExitHandler(info.info.x11.display, StayAlive, nullptr);
-    handlers_set = true;
+    handlers_owner = this;
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 

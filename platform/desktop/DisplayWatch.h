@@ -22,7 +22,8 @@ public:
     DisplayWatch(const DisplayWatch&) = delete;
     DisplayWatch& operator=(const DisplayWatch&) = delete;
 
-    /// Starts watching the connection of this window. A window of another window system is not watched.
+    /// Starts watching the connection of this window. A window of another window system is not watched. The handlers
+    /// are the process's own, so the last watch to start holds them, and only it gives them back when it ends.
     void Watch(SDL_Window* window, Leave leave);
 
     /// Takes note of a window system event that SDL passes on as it stands.

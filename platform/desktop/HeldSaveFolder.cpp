@@ -14,21 +14,26 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What, on the way to a folder that could not be made, is in the way: the nearest entry that is there, when it is
-/// no folder. The system says only "File exists", which names neither the entry nor what is wrong with it.
+/// no folder. The system says only "File exists", which names neither the entry nor what is wrong with it. An entry
+/// that can't be looked at, as its name is too long or a folder above may not be searched, is not known to be there.
 std::optional<std::string> FindObstacle(fs::path path) {
     for (path = path.lexically_normal(); path.has_relative_path(); path = path.parent_path()) {
         if (!path.has_filename())
             continue;
         std::error_code error;
         const fs::file_status entry = fs::symlink_status(path, error);
-        if (entry.type() == fs::file_type::not_found)
+        if (entry.type() == fs::file_type::not_found || entry.type() == fs::file_type::none)
             continue;
-        if (fs::is_directory(fs::status(path, error)))
+        const fs::file_status target = fs::status(path, error);
+        if (fs::is_directory(target))
             return std::nullopt;
-        if (fs::is_symlink(entry))
-            return path.string() +
-                   (fs::exists(fs::status(path, error)) ? " is a link to no folder" : " is a link to nothing");
-        return path.string() + " is not a folder";
+        if (!fs::is_symlink(entry))
+            return path.string() + " is not a folder";
+        if (target.type() == fs::file_type::not_found)
+            return path.string() + " is a link to nothing";
+        if (target.type() == fs::file_type::none)
+            return path.string() + " is a link that cannot be followed: " + error.message();
+        return path.string() + " is a link to no folder";
     }
     return std::nullopt;
 }

@@ -133,6 +133,12 @@ TEST_F(ExecutableTest, WhenItCannotStartItSaysWhyInOneLineAndLeavesTheSaveAlone)
     const std::string nothing = elsewhere.Path() + "nothing";
     fs::create_symlink(elsewhere.Path() + "gone", nothing);
     ExpectRefusal({real.Display().Variable(), "XDG_DATA_HOME=" + nothing}, (nothing + " is a link to nothing").c_str());
+    const std::string loop = elsewhere.Path() + "loop";
+    fs::create_symlink(loop, loop);
+    ExpectRefusal({real.Display().Variable(), "XDG_DATA_HOME=" + loop},
+                  (loop + " is a link that cannot be followed: Too many levels of symbolic links").c_str());
+    ExpectRefusal({real.Display().Variable(), "XDG_DATA_HOME=data", "HOME=home"},
+                  "neither XDG_DATA_HOME nor HOME is set to an absolute path");
 
     fs::copy(real.executable, elsewhere.Path());
     real.executable = elsewhere.Path() + "brox";

@@ -12,7 +12,9 @@ cp "$source_dir/scripts/setup.sh" "$project/scripts/"
 cat >"$project/bin/cmake" <<'STANDIN'
 #!/usr/bin/env bash
 echo "$*" >>calls
-if [[ $1 == --preset ]]; then
+if [[ $1 == --preset && -f fails ]]; then
+    exit 1
+elif [[ $1 == --preset ]]; then
     mkdir -p "build/$2"
     touch "build/$2/build.ninja"
 fi
@@ -45,6 +47,12 @@ echo '{"version": 3}' >CMakeUserPresets.json
 expect_configured "a user's presets added" 1
 rm build/release/build.ninja
 expect_configured "a folder without its build file" 1
+touch fails
+echo '{"version": 3, "one": 3}' >CMakePresets.json
+: >calls
+build release || true
+rm fails
+expect_configured "presets whose configuring failed" 1
 
 mkdir "$project/real"
 cd "$project/real"

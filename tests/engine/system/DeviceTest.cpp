@@ -14,12 +14,16 @@ TEST(DeviceTest, TheLanguagesFollowTheOrderOfTheDesktopsOwnPrograms) {
         {{"de_DE.UTF-8", "", "en_US.UTF-8", ""}, {"de"}},
         {{"", "de_DE.UTF-8", "en_US.UTF-8", ""}, {"de"}},
         {{"fr_FR", "de_DE", "en_US", ""}, {"fr"}},
-        // The list of languages comes first, unless the locale is C or POSIX.
+        // The list of languages comes first, unless the locale is C or POSIX. A C locale with a codeset is a locale of
+        // its own, with which the desktop's programs read the list.
         {{"", "", "en_US.UTF-8", "xx:de"}, {"xx", "de", "en"}},
-        {{"", "", "C.UTF-8", "de"}, {}},
+        {{"", "", "C", "de"}, {}},
         {{"POSIX", "", "de_DE.UTF-8", "fr"}, {}},
         {{"C", "de_DE", "", ""}, {}},
         {{"", "", "", "de"}, {}},
+        {{"", "", "C.UTF-8", "de"}, {"de"}},
+        {{"C.utf8", "", "", "fr:de"}, {"fr", "de"}},
+        {{"", "", "de_DE.UTF-8", "C.UTF-8:POSIX:it"}, {"it", "de"}},
         // Territories, codesets and modifiers are not part of the language; empty entries are no language.
         {{"", "", "nb_NO.UTF-8", "nn::pt_BR:"}, {"no", "pt", "no"}},
         {{"", "", "sr_RS@latin", "zh_TW.Big5"}, {"zh", "sr"}},

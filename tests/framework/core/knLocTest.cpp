@@ -102,7 +102,9 @@ TEST(knLoc, TheSystemsLanguageIsTheFirstOfTheUsersThatTheGameHas) {
         {{"", "de_DE.UTF-8", "en_US.UTF-8", ""}, knLanguage::German},
         {{"", "", "en_US.UTF-8", "xx:hu:de"}, knLanguage::German},
         {{"", "", "hu_HU.UTF-8", "xx"}, knLanguage::English},
-        {{"", "", "C.UTF-8", "de"}, knLanguage::English},
+        {{"", "", "C", "de"}, knLanguage::English},
+        {{"", "", "C.UTF-8", "de"}, knLanguage::German},
+        {{"", "", "C.UTF-8", ""}, knLanguage::English},
         // The game has one Portuguese and one Chinese, whatever the territory.
         {{"", "", "pt_BR.UTF-8", ""}, knLanguage::Portuguese},
         {{"", "", "zh_TW.UTF-8", ""}, knLanguage::Chinese},

@@ -3,6 +3,9 @@
 #include "engine/scene/DrawNode.h"
 #include "tests/framework/services/ServicesTest.h"
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
 using knShareTest = ServicesTest;
 
 TEST_F(knShareTest, ThePictureOfTheNodeIsOnTheDiskBeforeTheMessageLeaves) {
@@ -36,9 +39,20 @@ TEST_F(knShareTest, WithoutAPictureTheTextGoesAlone) {
     knShare::Get->Share("No node");
     EXPECT_THAT(app.Shell().TakeMessages(), ElementsAre(ScriptedShell::Message{"share", {"No node"}}));
 
+    // Before the shell names a cache folder, or when the host has none, the picture would land wherever the program
+    // was started.
+    const TempFolder started;
+    const fs::path before = fs::current_path();
+    fs::current_path(started.Path());
+    knShare::Get->Share("No folder", &app.Mode());
+    app->Advance(2);
+    fs::current_path(before);
+    EXPECT_THAT(Sent("share"), ElementsAre("No folder"));
+    EXPECT_TRUE(fs::is_empty(started.Path()));
+
     ScriptedShell::Send("cachedir", {app.SaveFolder().Write("file", "in the way") + "/"});
     knShare::Get->Share("No disk", &app.Mode());
     app->Advance(2);
     EXPECT_THAT(Sent("share"), ElementsAre("No disk"));
-    EXPECT_THAT(analytics.TakeEvents(), ElementsAre("share", "share"));
+    EXPECT_THAT(analytics.TakeEvents(), ElementsAre("share", "share", "share"));
 }

@@ -127,7 +127,7 @@ TEST_F(DesktopHostTest, RefusesToStartWithOneErrorThatSaysWhyAndNoApplication) {
     const FolderLock otherGame(heldElsewhere);
     const std::pair<std::string, std::string> cases[] = {
         {"", "there is no data folder"},
-        {"-", "there is nowhere to save"},
+        {"-", "there is nowhere to save: neither XDG_DATA_HOME nor HOME is set to an absolute path"},
         {file + "/save/",
          "cannot use the save folder " + file + "/save/: it cannot be made: " + file + " is not a folder"},
         {file + "/", "it cannot be made: " + file + " is not a folder"},
@@ -155,6 +155,13 @@ TEST_F(DesktopHostTest, ACacheFolderThatCannotBeMadeIsSaidAndPlayedWithout) {
     EXPECT_THAT(log.Lines(), testing::Contains("Warning: the cache folder " + folders.cache +
                                                " cannot be made, so shared pictures are left out: " + temp.Path() +
                                                "nothing is a link to nothing"));
+
+    host.reset();
+    folders.cache.clear();
+    host.emplace(Program());
+    ASSERT_TRUE(host->Start("", folders));
+    EXPECT_THAT(log.Lines(), testing::Contains("Warning: there is no cache folder, so shared pictures are left out: "
+                                               "neither XDG_CACHE_HOME nor HOME is set to an absolute path"));
 }
 
 TEST_F(DesktopHostTest, ALockFileThatIsNoPlainFileIsLeftAloneAndRefused) {

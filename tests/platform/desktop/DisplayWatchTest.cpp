@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 // The window system's headers define names such as None, which the test library's headers use.
@@ -24,6 +25,11 @@ int CountErrorAboutNoWindow(Display* /*display*/, XErrorEvent* error) {
     if (error->resourceid == NO_WINDOW)
         ++errors_about_no_window;
     return 0;
+}
+
+// Stands in for whatever was told of a lost connection before any watch began.
+int ExitOnLostConnection(Display* /*display*/) {
+    std::_Exit(EXIT_FAILURE);
 }
 
 /// A window of the window system, made as the host makes its own.
@@ -69,10 +75,12 @@ protected:
         if (!_video)
             throw std::runtime_error(std::string("no video on the virtual display: ") + SDL_GetError());
         _before = XSetErrorHandler(CountErrorAboutNoWindow);
+        _io_before = XSetIOErrorHandler(ExitOnLostConnection);
         errors_about_no_window = 0;
     }
     ~DisplayWatchTest() override {
         XSetErrorHandler(_before);
+        XSetIOErrorHandler(_io_before);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -85,6 +93,7 @@ protected:
 private:
     bool _video;
     XErrorHandler _before = nullptr;
+    XIOErrorHandler _io_before = nullptr;
 };
 
 TEST_F(DisplayWatchTest, EachWatchInAProcessHandsOnOtherErrorsAndNoticesItsOwnLoss) {
@@ -108,7 +117,22 @@ TEST_F(DisplayWatchTest, EachWatchInAProcessHandsOnOtherErrorsAndNoticesItsOwnLo
         XWindow::FailAbout(window.Connection(), NO_WINDOW);
         ASSERT_EQ(errors_about_no_window, 2);
         errors_about_no_window = 0;
+        const XIOErrorHandler lostConnection = XSetIOErrorHandler(ExitOnLostConnection);
+        ASSERT_EQ(lostConnection, ExitOnLostConnection) << "the handler of a lost connection given back";
     }
+}
+
+TEST_F(DisplayWatchTest, AWatchThatEndsWithoutWatchingLeavesTheOneThatWatches) {
+    const XWindow window;
+    int leaves = 0;
+    DisplayWatch displayWatch;
+    displayWatch.Watch(window.Get(), [&] { ++leaves; });
+    { const DisplayWatch unused; }
+    XWindow::FailAbout(window.Connection(), NO_WINDOW);
+    EXPECT_EQ(errors_about_no_window, 1);
+    window.LoseFromOutside(window.Connection());
+    EXPECT_TRUE(displayWatch.IsLost());
+    EXPECT_EQ(leaves, 1);
 }
 
 TEST_F(DisplayWatchTest, ALossFoundOffTheMainThreadIsOnlyNoted) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 
@@ -65,6 +66,25 @@ TEST_F(HeldSaveFolderTest, WhateverTookTheFoldersPlaceTheSaveGoesOnlyWhereItHold
 
         Clear();
         ASSERT_EQ(held.Take(), std::nullopt);
+    }
+}
+
+TEST_F(HeldSaveFolderTest, WhatKeepsAFolderFromBeingMadeIsSaidAsItIs) {
+    const std::string loop = temp.Path() + "loop";
+    fs::create_symlink(loop, loop);
+    temp.Write("file", "");
+    const std::string tooLong = temp.Path() + std::string(NAME_MAX + 1, 'a');
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {
+        {loop + "/brox/", loop + " is a link that cannot be followed: Too many levels of symbolic links"},
+        {temp.Path() + "file/below/brox/", temp.Path() + "file is not a folder"},
+        {tooLong + "/brox/", "File name too long"},
+    };
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(HeldSaveFolder::Make(folder).value_or(""), reason);
     }
 }
 
