@@ -129,7 +129,7 @@ std::optional<std::string> judge(std::span<const std::uint8_t> encoded, int widt
                std::to_string(Image::MAX_BYTES / MEBIBYTE) + " MiB that a picture may take";
     if (std::max(width, height) > largestSide)
         return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
-               " a side that the graphics card takes";
+               " a side that can be shown";
     if (const int scans = isJpeg(encoded) ? countScans(encoded) : 0; scans > MAX_SCANS)
         return "has " + std::to_string(scans) + " scans, more than the " + std::to_string(MAX_SCANS) +
                " that a picture may have";

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -16,16 +15,6 @@ using CostlyPictureTest = RealGameTest;
 /// Far below the 3.5 GB that decoding the background took, and above what the game takes with its own data: 172 MiB,
 /// and some 470 MiB under the sanitizers.
 constexpr std::uint64_t PEAK_BOUND = std::uint64_t{1} << 30;
-
-std::vector<std::string> ErrorLines(const std::string& output) {
-    std::vector<std::string> errors;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("Error") != std::string::npos)
-            errors.push_back(line);
-    }
-    return errors;
-}
 
 } // namespace
 
@@ -53,7 +42,6 @@ TEST_F(CostlyPictureTest, AHugeBackgroundIsRefusedInOneLineAndTheGamePlaysOnWith
     EXPECT_LT(PeakMemoryOf(game->Id()), PEAK_BOUND);
     real.Display().CloseWindow();
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
-    EXPECT_THAT(ErrorLines(game->Errors()),
-                testing::ElementsAre(testing::AllOf(HasSubstr("the picture bg.png is 16384x16384 pixels"),
-                                                    HasSubstr("1024 MiB"), HasSubstr("256 MiB"))));
+    EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("the picture bg.png is 16384x16384 pixels"),
+                                                                  HasSubstr("1024 MiB"), HasSubstr("256 MiB"))));
 }

@@ -2,11 +2,13 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
+#include "tests/support/CostlyPictures.h"
 #include "tests/support/DamagedData.h"
 #include "tests/support/RealGameTest.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -149,19 +151,33 @@ TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
     ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
 }
 
-TEST_F(ExecutableTest, WithADamagedIconItPlaysOnWithoutOne) {
+TEST_F(ExecutableTest, WithADamagedOrOversizedIconItSaysSoInOneLineAndPlaysOnWithoutOne) {
     BecomeReturningPlayer();
-    for (const Damage damage : DAMAGES) {
-        SCOPED_TRACE(NameOf(damage));
+    // Within what a picture may take, but far more than a window's icon.
+    const std::string oversized = ZerosPng{4096, 4096}.Bytes();
+    const auto playWith = [&](const std::string& name, const std::function<void(const std::string&)>& damage,
+                              const char* reason) {
+        SCOPED_TRACE(name);
         const TempFolder elsewhere;
         fs::copy(Paths::Build() + "brox", elsewhere.Path());
-        MakeDamagedData(elsewhere.Path() + "data", "icon.png", damage);
+        damage(elsewhere.Path() + "data");
         real.executable = elsewhere.Path() + "brox";
         game = real.LaunchInWindow();
         ASSERT_TRUE(Sees(real.Shows("play")));
         real.Display().CloseWindow();
-        ExpectCleanExit();
-    }
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("icon.png"), HasSubstr(reason))));
+    };
+    for (const Damage damage : DAMAGES)
+        playWith(
+            NameOf(damage), [&](const std::string& data) { MakeDamagedData(data, "icon.png", damage); }, "cannot read");
+    playWith(
+        "Oversized",
+        [&](const std::string& data) {
+            MakeDamagedData(data, "icon.png", Damage::Removed);
+            std::ofstream(data + "/icon.png", std::ios::binary) << oversized;
+        },
+        "4096x4096 pixels, more than the 1024 a side");
 }
 
 TEST_F(ExecutableTest, ACommandLineItCannotFollowIsRefusedInOneLineWithNoWindow) {
