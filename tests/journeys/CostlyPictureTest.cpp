@@ -3,7 +3,6 @@
 #include "tests/support/RealGameTest.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -22,13 +21,8 @@ TEST_F(CostlyPictureTest, AHugeBackgroundIsRefusedInOneLineAndTheGamePlaysOnWith
     const TempFolder elsewhere;
     const std::string data = elsewhere.Path() + "data/";
     fs::copy(Paths::Build() + "brox", elsewhere.Path());
-    MakeDamagedData(data, "sd/bg.png", Damage::Removed);
     // About a megabyte of zeros, which once decoded would take a gigabyte; in both sizes, whichever the window takes.
-    const std::string background = ZerosPng{16384, 16384}.Bytes();
-    for (const char* folder : {"sd/", "hd/"}) {
-        fs::remove(data + folder + "bg.png");
-        std::ofstream(data + folder + "bg.png", std::ios::binary) << background;
-    }
+    MakeDataWith(data, {"sd/bg.png", "hd/bg.png"}, ZerosPng{16384, 16384}.Bytes());
     real.executable = elsewhere.Path() + "brox";
     // The twin, which shows what the window is to show, lacks the background too.
     twin.GetDevice().data_folder = data;

@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -172,11 +171,7 @@ TEST_F(ExecutableTest, WithADamagedOrOversizedIconItSaysSoInOneLineAndPlaysOnWit
         playWith(
             NameOf(damage), [&](const std::string& data) { MakeDamagedData(data, "icon.png", damage); }, "cannot read");
     playWith(
-        "Oversized",
-        [&](const std::string& data) {
-            MakeDamagedData(data, "icon.png", Damage::Removed);
-            std::ofstream(data + "/icon.png", std::ios::binary) << oversized;
-        },
+        "Oversized", [&](const std::string& data) { MakeDataWith(data, {"icon.png"}, oversized); },
         "4096x4096 pixels, more than the 1024 a side");
 }
 

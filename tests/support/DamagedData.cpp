@@ -54,3 +54,11 @@ void MakeDamagedData(const std::string& folder, const std::string& damagedFile, 
     ASSERT_FALSE(bytes.empty()) << damagedFile << " is no data file";
     std::ofstream(folder / fs::path(damagedFile), std::ios::binary) << DamagedBytes(damage, bytes);
 }
+
+void MakeDataWith(const std::string& folder, const std::vector<std::string>& files, const std::string& bytes) {
+    MakeDamagedData(folder, files.front(), Damage::Removed);
+    for (const std::string& file : files) {
+        fs::remove(folder / fs::path(file));
+        std::ofstream(folder / fs::path(file), std::ios::binary) << bytes;
+    }
+}
