@@ -31,10 +31,11 @@ struct Image {
     /// more than a picture may (see decode); `error`, if given, then says so, naming the file.
     static Image load(const std::string& file, int largestSide = INT_MAX, std::string* error = nullptr);
 
-    /// Before any pixel is decoded, the size that the bytes declare is judged: a side over `largestSide`, or more than
-    /// MAX_BYTES decoded, is refused. The decoder is then held to the memory that a picture of that size needs, so
-    /// that a stream which unpacks to far more than its picture holds stops early. Empty when the bytes are no PNG or
-    /// JPEG, are damaged or are refused; only a refusal gives `why`, as words that follow the picture's name.
+    /// Before any pixel is decoded, the size that the bytes declare is judged: more than MAX_BYTES decoded, or a side
+    /// over `largestSide`, is refused, and so is a JPEG of more scans than a picture may have. The decoder is then held
+    /// to the memory that a picture of that size needs, so that a stream which unpacks to far more than its picture
+    /// holds stops early. Empty when the bytes are no PNG or JPEG, are damaged or are refused; only a refusal gives
+    /// `why`, as words that follow the picture's name.
     static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 
     /// Writes a JPEG or a PNG, as the path's extension says; false for any other extension.

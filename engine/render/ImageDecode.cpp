@@ -86,6 +86,27 @@ constexpr std::size_t DECODER_WORK_PER_BYTE = 8;
 
 constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
 
+/// A progressive JPEG has about ten scans, and each scan walks every block of the picture again, so that a small file
+/// of thousands of empty scans kept the decoder, and a game that was asked to quit, busy for minutes.
+constexpr int MAX_SCANS = 64;
+
+constexpr std::uint8_t MARKER = 0xFF;
+constexpr std::uint8_t START_OF_IMAGE = 0xD8;
+constexpr std::uint8_t START_OF_SCAN = 0xDA;
+
+bool isJpeg(std::span<const std::uint8_t> encoded) {
+    return encoded.size() >= 2 && encoded[0] == MARKER && encoded[1] == START_OF_IMAGE;
+}
+
+/// At least the scans that the decoder would read: each begins with these two bytes, which the coded data between
+/// markers never holds.
+int countScans(std::span<const std::uint8_t> encoded) {
+    int scans = 0;
+    for (std::size_t at = 1; at < encoded.size(); ++at)
+        scans += encoded[at - 1] == MARKER && encoded[at] == START_OF_SCAN;
+    return scans;
+}
+
 /// Lends the decoder a budget for the length of the scope.
 class BudgetScope {
 public:
@@ -99,15 +120,19 @@ std::string sizeText(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height) + " pixels";
 }
 
-/// Why a picture that declares that size may not be decoded at all.
-std::optional<std::string> judgeSize(int width, int height, int largestSide) {
-    if (std::max(width, height) > largestSide)
-        return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
-               " a side that the graphics card takes";
+/// Why a picture that declares that size, in those bytes, may not be decoded at all. The memory is judged first, as it
+/// is the same on every machine.
+std::optional<std::string> judge(std::span<const std::uint8_t> encoded, int width, int height, int largestSide) {
     if (const std::size_t bytes = Image::byteCount(width, height); bytes > Image::MAX_BYTES)
         return "is " + sizeText(width, height) + ", which would take " +
                std::to_string((bytes + MEBIBYTE - 1) / MEBIBYTE) + " MiB decoded, more than the " +
                std::to_string(Image::MAX_BYTES / MEBIBYTE) + " MiB that a picture may take";
+    if (std::max(width, height) > largestSide)
+        return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
+               " a side that can be shown";
+    if (const int scans = isJpeg(encoded) ? countScans(encoded) : 0; scans > MAX_SCANS)
+        return "has " + std::to_string(scans) + " scans, more than the " + std::to_string(MAX_SCANS) +
+               " that a picture may have";
     return std::nullopt;
 }
 
@@ -124,7 +149,7 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
     int height = 0;
     if (!stbi_info_from_memory(encoded.data(), size, &width, &height, nullptr))
         return {};
-    if (const std::optional<std::string> refusal = judgeSize(width, height, largestSide)) {
+    if (const std::optional<std::string> refusal = judge(encoded, width, height, largestSide)) {
         if (why)
             *why = *refusal;
         return {};

@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/system/Director.h"
+#include "engine/system/Log.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,10 @@ constexpr float WIDEST_UPRIGHT_RATIO = 3.0f / 4;
 constexpr float NOMINAL_DPI = 96;
 constexpr float LOWEST_DPI = 70;
 constexpr float HIGHEST_DPI = 400;
+
+/// Desktops draw an icon at 512 pixels at most, and the window system is handed a copy at 8 bytes a pixel, so a larger
+/// one would only cost memory.
+constexpr int LARGEST_ICON_SIDE = 1024;
 
 // SDL's defaults suit a full-screen action game.
 void BehaveLikeAnOrdinaryWindow() {
@@ -60,9 +65,12 @@ bool DesktopWindow::FitFrame() {
 }
 
 void DesktopWindow::_SetIcon() {
-    Image icon = Image::load("icon.png");
-    if (icon.empty())
+    std::string error;
+    Image icon = Image::load("icon.png", LARGEST_ICON_SIDE, &error);
+    if (icon.empty()) {
+        log::error(error);
         return;
+    }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, Image::CHANNELS * CHAR_BIT,
                                            icon.width * Image::CHANNELS, SDL_PIXELFORMAT_RGBA32);

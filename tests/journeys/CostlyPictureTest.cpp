@@ -2,11 +2,6 @@
 #include "tests/support/DamagedData.h"
 #include "tests/support/RealGameTest.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
@@ -17,30 +12,14 @@ using CostlyPictureTest = RealGameTest;
 /// and some 470 MiB under the sanitizers.
 constexpr std::uint64_t PEAK_BOUND = std::uint64_t{1} << 30;
 
-std::vector<std::string> ErrorLines(const std::string& output) {
-    std::vector<std::string> errors;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("Error") != std::string::npos)
-            errors.push_back(line);
-    }
-    return errors;
-}
-
 } // namespace
 
 TEST_F(CostlyPictureTest, AHugeBackgroundIsRefusedInOneLineAndTheGamePlaysOnWithoutIt) {
     const TempFolder elsewhere;
     const std::string data = elsewhere.Path() + "data/";
-    fs::copy(Paths::Build() + "brox", elsewhere.Path());
-    MakeDamagedData(data, "sd/bg.png", Damage::Removed);
+    real.executable = CopyGame(elsewhere.Path());
     // About a megabyte of zeros, which once decoded would take a gigabyte; in both sizes, whichever the window takes.
-    const std::string background = ZerosPng{16384, 16384}.Bytes();
-    for (const char* folder : {"sd/", "hd/"}) {
-        fs::remove(data + folder + "bg.png");
-        std::ofstream(data + folder + "bg.png", std::ios::binary) << background;
-    }
-    real.executable = elsewhere.Path() + "brox";
+    MakeDataWith(data, {"sd/bg.png", "hd/bg.png"}, ZerosPng{16384, 16384}.Bytes());
     // The twin, which shows what the window is to show, lacks the background too.
     twin.GetDevice().data_folder = data;
     twin.StartAsReturningPlayer();
@@ -53,7 +32,6 @@ TEST_F(CostlyPictureTest, AHugeBackgroundIsRefusedInOneLineAndTheGamePlaysOnWith
     EXPECT_LT(PeakMemoryOf(game->Id()), PEAK_BOUND);
     real.Display().CloseWindow();
     EXPECT_EQ(game->Wait(), 0) << game->Errors();
-    EXPECT_THAT(ErrorLines(game->Errors()),
-                testing::ElementsAre(testing::AllOf(HasSubstr("the picture bg.png is 16384x16384 pixels"),
-                                                    HasSubstr("1024 MiB"), HasSubstr("256 MiB"))));
+    EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("the picture bg.png is 16384x16384 pixels"),
+                                                                  HasSubstr("1024 MiB"), HasSubstr("256 MiB"))));
 }

@@ -2,6 +2,7 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
+#include "tests/support/CostlyPictures.h"
 #include "tests/support/DamagedData.h"
 #include "tests/support/RealGameTest.h"
 
@@ -152,17 +153,28 @@ TEST_F(ExecutableTest, WithoutItsFontItSaysSoInOneLineAndLeavesTheSaveAlone) {
     ExpectRefusal({"SDL_VIDEODRIVER=offscreen"}, "fonts/eu_0.png");
 }
 
-TEST_F(ExecutableTest, WithADamagedIconItPlaysOnWithoutOne) {
+TEST_F(ExecutableTest, WithADamagedOrOversizedIconItSaysSoInOneLineAndPlaysOnWithoutOne) {
     BecomeReturningPlayer();
-    for (const Damage damage : DAMAGES) {
-        SCOPED_TRACE(NameOf(damage));
+    // Within what a picture may take, but far more than a window's icon.
+    const std::string oversized = ZerosPng{4096, 4096}.Bytes();
+    const auto playWith = [&](const std::string& name, const std::function<void(const std::string&)>& damage,
+                              const char* reason) {
+        SCOPED_TRACE(name);
         const TempFolder elsewhere;
-        real.executable = CopyGameWithDamagedData(elsewhere.Path(), "icon.png", damage);
+        real.executable = CopyGame(elsewhere.Path());
+        damage(elsewhere.Path() + "data");
         game = real.LaunchInWindow();
         ASSERT_TRUE(Sees(real.Shows("play")));
         real.Display().CloseWindow();
-        ExpectCleanExit();
-    }
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("icon.png"), HasSubstr(reason))));
+    };
+    for (const Damage damage : DAMAGES)
+        playWith(
+            NameOf(damage), [&](const std::string& data) { MakeDamagedData(data, "icon.png", damage); }, "cannot read");
+    playWith(
+        "Oversized", [&](const std::string& data) { MakeDataWith(data, {"icon.png"}, oversized); },
+        "4096x4096 pixels, more than the 1024 a side");
 }
 
 TEST_F(ExecutableTest, ACommandLineItCannotFollowIsRefusedInOneLineWithNoWindow) {

@@ -17,6 +17,8 @@ constexpr std::uint8_t RGBA = 6;
 /// The marker of a baseline frame, whose height and width follow its length and precision.
 constexpr char START_OF_FRAME[] = "\xFF\xC0";
 constexpr std::size_t FRAME_HEIGHT_OFFSET = 5;
+constexpr char START_OF_SCAN[] = "\xFF\xDA";
+constexpr char END_OF_IMAGE[] = "\xFF\xD9";
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -58,6 +60,14 @@ std::string DeflatedZeros(std::uint64_t count) {
     return packed;
 }
 
+std::string SmallJpeg(const std::string& folder) {
+    const std::string path = folder + "small.jpg";
+    if (!engine::Image::blank(8, 8).save(path))
+        throw std::runtime_error("cannot write " + path);
+    const engine::Bytes written = *engine::files::read(path);
+    return {written.begin(), written.end()};
+}
+
 } // namespace
 
 std::string ZerosPng::Bytes() const {
@@ -72,18 +82,26 @@ std::string ZerosPng::Bytes() const {
 }
 
 std::string JpegDeclaring(int width, int height, const std::string& folder) {
-    const std::string path = folder + "declaring.jpg";
-    if (!engine::Image::blank(8, 8).save(path))
-        throw std::runtime_error("cannot write " + path);
-    const engine::Bytes written = *engine::files::read(path);
-    std::string bytes(written.begin(), written.end());
+    std::string bytes = SmallJpeg(folder);
     const std::size_t frame = bytes.find(START_OF_FRAME, 0, 2);
     if (frame == std::string::npos)
-        throw std::runtime_error("no baseline frame in " + path);
+        throw std::runtime_error("no baseline frame in the small JPEG");
     std::string size;
     AppendBigEndian(size, static_cast<std::uint32_t>(height) << 16 | static_cast<std::uint16_t>(width));
     bytes.replace(frame + FRAME_HEIGHT_OFFSET, size.size(), size);
     return bytes;
+}
+
+std::string JpegOfScans(int scans, const std::string& folder) {
+    const std::string bytes = SmallJpeg(folder);
+    const std::size_t scan = bytes.find(START_OF_SCAN, 0, 2);
+    const std::size_t end = bytes.rfind(END_OF_IMAGE, std::string::npos, 2);
+    if (scan == std::string::npos || end == std::string::npos || end < scan)
+        throw std::runtime_error("no scan in the small JPEG");
+    std::string scanned = bytes.substr(0, scan);
+    for (int copy = 0; copy < scans; ++copy)
+        scanned += bytes.substr(scan, end - scan);
+    return scanned + bytes.substr(end);
 }
 
 std::uint64_t PeakMemoryOf(pid_t process) {

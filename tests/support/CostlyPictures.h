@@ -22,6 +22,9 @@ struct ZerosPng {
 /// A small JPEG whose frame declares that size. `folder` is where it is written on the way.
 std::string JpegDeclaring(int width, int height, const std::string& folder);
 
+/// A small JPEG whose picture is coded again and again, in that many scans. `folder` is where it is written on the way.
+std::string JpegOfScans(int scans, const std::string& folder);
+
 /// The most memory that the process has had resident, in bytes, since it started or since its peak was last reset.
 std::uint64_t PeakMemoryOf(pid_t process);
 

@@ -56,8 +56,21 @@ void MakeDamagedData(const std::string& folder, const std::string& damagedFile, 
     std::ofstream(folder / fs::path(damagedFile), std::ios::binary) << DamagedBytes(damage, bytes);
 }
 
-std::string CopyGameWithDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage) {
+void MakeDataWith(const std::string& folder, const std::vector<std::string>& files, const std::string& bytes) {
+    MakeDamagedData(folder, files.front(), Damage::Removed);
+    for (const std::string& file : files) {
+        fs::remove(folder / fs::path(file));
+        std::ofstream(folder / fs::path(file), std::ios::binary) << bytes;
+    }
+}
+
+std::string CopyGame(const std::string& folder) {
     fs::copy(Paths::Build() + "brox", folder);
-    MakeDamagedData(folder + "data", damagedFile, damage);
     return folder + "brox";
+}
+
+std::string CopyGameWithDamagedData(const std::string& folder, const std::string& damagedFile, Damage damage) {
+    const std::string game = CopyGame(folder);
+    MakeDamagedData(folder + "data", damagedFile, damage);
+    return game;
 }

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 /// A journey of the built executable: the player's game, its twin, and the checks that each such journey makes.
 class RealGameTest : public testing::Test {
 protected:
@@ -18,6 +20,17 @@ protected:
     void ExpectCleanExit() {
         EXPECT_EQ(game->Wait(), 0) << game->Errors();
         EXPECT_THAT(game->Errors(), testing::Not(testing::HasSubstr("Error")));
+    }
+
+    /// The lines of what the game said that are errors.
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> errors;
+        std::istringstream lines(game->Errors());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("Error") != std::string::npos)
+                errors.push_back(line);
+        }
+        return errors;
     }
 
     RealGame real;

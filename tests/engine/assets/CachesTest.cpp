@@ -81,6 +81,8 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         {"wide.png", ZerosPng{wide, high}.Bytes(), {wideSize, "the " + side + " a side"}},
         {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"more memory", "1x1 pixels"}},
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"more memory", "1x1 pixels"}},
+        // Each scan walks the whole picture again, so thousands of them took minutes.
+        {"scans.jpg", JpegOfScans(65, temp.Path()), {"65 scans", "the 64"}},
     };
     if (!ResetPeakMemory())
         GTEST_SKIP() << "this system does not let a process reset its peak memory";

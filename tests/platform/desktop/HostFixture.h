@@ -5,11 +5,14 @@
 #include "engine/system/Scheduler.h"
 #include "platform/desktop/DesktopHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 /// What a host has done to its application.
 struct HostRecord {
@@ -52,7 +55,11 @@ class HostFixture : public testing::Test {
 protected:
     using Calls = std::vector<std::string>;
 
-    HostFixture() { TestEngine::UseOffscreenDrivers(); }
+    /// The data holds the window's icon, as an installation's does, so that the window opens without an error.
+    HostFixture() {
+        TestEngine::UseOffscreenDrivers();
+        std::filesystem::copy_file(Paths::Data() + "icon.png", temp.Path() + "icon.png");
+    }
 
     DesktopProgram Program(engine::Size size = TestEngine::DEFAULT_SIZE) {
         return {"Puzzle", "1.2.3",
