@@ -46,6 +46,7 @@ void knSaveRWWrapperFilename::Init() {
     _may_load = true;
     _oversized.clear();
     _denied_file.clear();
+    _denial.clear();
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
@@ -118,7 +119,7 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
     for (; _current != EFileName::NoneLeft; _NextCurrent()) {
         engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
         const std::string path = _ComputeFileName(_current);
-        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure)) {
+        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure, &_denial)) {
             _may_try_again = _current != EFileName::Previous;
             if (_may_try_again)
                 _NextCurrent();

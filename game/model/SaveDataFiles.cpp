@@ -33,7 +33,7 @@ knSaveRWWrapperFilename CreateFileTransport() {
 bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
     if (files.GetDeniedFile().empty())
         return false;
-    knLog::Error("cannot read the save %s", files.GetDeniedFile().c_str());
+    knLog::Error("cannot read the save %s: %s", files.GetDeniedFile().c_str(), files.GetDenial().c_str());
     engine::Director::get().fail();
     return true;
 }
