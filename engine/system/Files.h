@@ -49,9 +49,9 @@ inline constexpr std::uint64_t MAX_DATA_FILE_SIZE = std::uint64_t{64} << 20;
 enum class ReadFailure { Missing = 0, Denied = 1, TooLarge = 2, Damaged = 3 };
 
 /// The whole file, when it holds no more than `limit` bytes. A file that is there but may not be opened (its
-/// permissions, another user's file) is told apart from one that is missing.
+/// permissions, another user's file) is told apart from one that is missing; `why` then receives the system's reason.
 std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DATA_FILE_SIZE,
-                          ReadFailure* failure = nullptr);
+                          ReadFailure* failure = nullptr, std::string* why = nullptr);
 
 /// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
 /// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a

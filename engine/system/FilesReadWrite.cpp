@@ -117,7 +117,7 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure) {
+std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure, std::string* reason) {
     ReadFailure ignored = ReadFailure::Missing;
     ReadFailure& why = failure ? *failure : ignored;
     const std::optional<std::string> found = resolve(path);
@@ -131,6 +131,7 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFail
     struct stat info {};
     if (file.get() < 0) {
         why = failureOfOpen(errno);
+        fail(reason, errno);
         return std::nullopt;
     }
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {

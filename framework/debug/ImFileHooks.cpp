@@ -71,9 +71,4 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text;
 }
 
-bool WriteText(const std::string& path, std::string_view text) {
-    const OpenFile file(ImFileOpen(path.c_str(), "wt"), ImFileClose);
-    return ImFileWrite(text.data(), 1, text.size(), file.get()) == text.size();
-}
-
 } // namespace ImFileHooks

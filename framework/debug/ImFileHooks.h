@@ -25,6 +25,5 @@ std::uint64_t ImFileWrite(const void* data, std::uint64_t size, std::uint64_t co
 
 /// A whole file by way of the above.
 std::optional<std::string> ReadText(const std::string& path);
-bool WriteText(const std::string& path, std::string_view text);
 
 } // namespace ImFileHooks

@@ -4,6 +4,7 @@
 #include "engine/system/Director.h"
 #include "engine/system/Files.h"
 #include "engine/system/View.h"
+#include "framework/core/knLog.h"
 #include "framework/debug/ImFileHooks.h"
 
 #include <imgui.h>
@@ -136,7 +137,14 @@ void ImGui_ImplKN_LoadSettings() {
 }
 
 void ImGui_ImplKN_SaveSettings() {
-    // A failure costs only the places of some windows, and the next change tries again.
-    ImFileHooks::WriteText(ImGui_ImplKN_GetSettingsPath(), ImGui::SaveIniSettingsToMemory());
+    // Written beside the old settings before taking their place, so that a full disk costs only the latest change,
+    // which the next change tries again.
+    const std::string path = ImGui_ImplKN_GetSettingsPath();
+    const std::string fresh = path + ".new";
+    const std::string_view text = ImGui::SaveIniSettingsToMemory();
+    std::string why;
+    if (!files::write(fresh, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why) ||
+        !files::rename(fresh, path, &why))
+        knLog::Error("cannot write the overlay's settings %s: %s", path.c_str(), why.c_str());
     ImGui::GetIO().WantSaveIniSettings = false;
 }

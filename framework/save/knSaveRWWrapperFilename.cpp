@@ -17,6 +17,7 @@ constexpr const char* UNREADABLE = "a save could not be read";
 constexpr const char* TOO_LARGE = "a save is too large to be read";
 constexpr const char* FOLDER = "a folder had a save's name";
 constexpr const char* STUCK = "a damaged save that could not be set aside has that name";
+constexpr const char* NOWHERE_TO_GO = "the only save that loads has that name, and nowhere to go";
 
 std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
@@ -45,6 +46,7 @@ void knSaveRWWrapperFilename::Init() {
     _may_load = true;
     _oversized.clear();
     _denied_file.clear();
+    _denial.clear();
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
@@ -75,9 +77,9 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
     if (_Exists(EFileName::Current) && !_IsStuck(EFileName::Current))
         _SetAsideOne(EFileName::Current, UNREADABLE);
     const EFileName refuge = _IsStuck(EFileName::Current) ? EFileName::Previous : EFileName::Current;
-    // With nowhere else to go, it stays where it is and the write goes on, which can only end with a later save there.
+    // A write that fails takes away what it wrote, and with that the only copy that loads.
     if (_IsStuck(refuge))
-        return true;
+        return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + NOWHERE_TO_GO);
     std::string why;
     return _Move(EFileName::New, refuge, why) || _FailToMove(EFileName::New, refuge, why);
 }
@@ -117,7 +119,7 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
     for (; _current != EFileName::NoneLeft; _NextCurrent()) {
         engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
         const std::string path = _ComputeFileName(_current);
-        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure)) {
+        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure, &_denial)) {
             _may_try_again = _current != EFileName::Previous;
             if (_may_try_again)
                 _NextCurrent();

@@ -41,6 +41,8 @@ public:
     /// A file that the last load found but was not allowed to open. The load stopped there: that is no damage, and
     /// nothing may be set aside or written over it.
     const std::string& GetDeniedFile() const { return _denied_file; }
+    /// The system's reason for that.
+    const std::string& GetDenial() const { return _denial; }
 
     void TEST_DeleteAll();
 
@@ -71,5 +73,6 @@ private:
     bool _may_load = true;
     std::vector<EFileName> _oversized;
     std::string _denied_file;
+    std::string _denial;
     std::string _failure;
 };

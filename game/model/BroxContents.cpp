@@ -40,6 +40,7 @@ constexpr TextTag TEXT_TAGS[] = {
 /// A new player skips the menu and begins with the tutorial. As the last of the start-up contents, it also knows that
 /// the game will run, so what the save's load would change in the save folder can now be changed.
 void ChooseStartingGameMode() {
+    // What can't be settled yet fails the next save, which says why.
     SaveData::Main->SettleSaveFolder();
     if (!SaveData::Main->CompletedAtLeastOneLevel())
         GMGame::LoadGameWithLevel(FIRST_PACK, 0);

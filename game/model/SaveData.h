@@ -13,6 +13,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,9 @@ public:
     void LoadFromDisk();
     /// Makes the changes to the save folder that the load held back; for when the game is sure to run, and before any
     /// save, which must not rotate over a copy still waiting to be set aside. They wait while the host refuses the
-    /// folder.
-    void SettleSaveFolder() const;
+    /// folder. Answers, in words fit for an error message, why no save may be written yet: the import's reminder could
+    /// not be written, and is tried again by the next call.
+    std::optional<std::string> SettleSaveFolder() const;
 
     void _Reset();
 
@@ -147,6 +149,7 @@ private:
     void _CheckLevelsCoherency();
 
     void _RefuseSaves();
+    std::optional<std::string> _WriteImportReminder() const;
 
     bool _loaded = false;
     /// Not undone by a reset nor by a later load, such as a cloud copy's: the save on the disk was never read.
@@ -155,4 +158,6 @@ private:
     double _exact_play_time = 0;
     /// Run once, by the first save at the latest.
     mutable std::function<void()> _held_folder_changes;
+    /// The import's reminder, until it has been written.
+    mutable std::string _unwritten_reminder;
 };

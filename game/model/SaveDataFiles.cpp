@@ -11,6 +11,7 @@
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -32,7 +33,7 @@ knSaveRWWrapperFilename CreateFileTransport() {
 bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
     if (files.GetDeniedFile().empty())
         return false;
-    knLog::Error("cannot read the save %s", files.GetDeniedFile().c_str());
+    knLog::Error("cannot read the save %s: %s", files.GetDeniedFile().c_str(), files.GetDenial().c_str());
     engine::Director::get().fail();
     return true;
 }
@@ -42,7 +43,11 @@ bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
 bool SaveData::SaveGame() const {
     if (!_loaded || _stopped)
         return false;
-    SettleSaveFolder();
+    if (const std::optional<std::string> why = SettleSaveFolder()) {
+        knLog::Error("error saving knSaveData: %s", why->c_str());
+        _last_save_failed = true;
+        return false;
+    }
 
     engine::Bytes block;
     knSaveRWWrapperFilename files = CreateFileTransport();
@@ -59,12 +64,24 @@ bool SaveData::SaveGame() const {
     return true;
 }
 
-void SaveData::SettleSaveFolder() const {
+std::optional<std::string> SaveData::SettleSaveFolder() const {
     // A folder that the host refuses may hold another copy's saves, or none that could be moved; the changes wait for
     // one that it takes, and the save that comes next says why.
-    if (!_held_folder_changes || engine::files::guardWritablePath())
-        return;
-    std::exchange(_held_folder_changes, nullptr)();
+    if ((!_held_folder_changes && _unwritten_reminder.empty()) || engine::files::guardWritablePath())
+        return std::nullopt;
+    if (_held_folder_changes)
+        std::exchange(_held_folder_changes, nullptr)();
+    return _WriteImportReminder();
+}
+
+// A save written without the reminder would hide for good the legacy levels that the import could not place yet, so
+// none is written until the reminder is there.
+std::optional<std::string> SaveData::_WriteImportReminder() const {
+    std::string why;
+    if (!_unwritten_reminder.empty() && !engine::files::write(_unwritten_reminder, {}, &why))
+        return "cannot write " + _unwritten_reminder + ": " + why;
+    _unwritten_reminder.clear();
+    return std::nullopt;
 }
 
 bool SaveData::LoadGame(knSaveRWWrapper& transport) {
@@ -103,12 +120,11 @@ void SaveData::LoadFromDisk() {
     const bool imported = _Import(legacy, legacyFiles);
     if (StopAtUnopenedSave(legacyFiles))
         return _RefuseSaves();
-    const bool unfinished = imported && !legacy.CanPlaceLevels();
-    _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), unfinished]() mutable {
+    if (imported && !legacy.CanPlaceLevels())
+        _unwritten_reminder = std::move(reminder);
+    _held_folder_changes = [files, legacyFiles]() mutable {
         files.SetAside();
         legacyFiles.SetAsideOversized();
-        if (unfinished)
-            engine::files::write(reminder, {});
     };
 }
 

@@ -1,8 +1,11 @@
 #include "game/model/SaveData.h"
+#include "tests/support/DamagedData.h"
 #include "tests/support/RealGame.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <csignal>
 #include <filesystem>
@@ -12,35 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-/// A small disk of its own in place of the save folder, for as long as it lives. Filling it is a real full disk.
-class SmallDisk {
-public:
-    explicit SmallDisk(std::string folder) : _folder(std::move(folder)) {
-        _mounted = ::mount("tmpfs", _folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (_mounted)
-            ::umount2(_folder.c_str(), MNT_DETACH);
-    }
-    bool IsMounted() const { return _mounted; }
-
-    /// Takes every byte that is left.
-    void Fill() const {
-        std::ofstream filler(_folder + FILLER, std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), std::ssize(block)))
-            ;
-    }
-    void Free() const { fs::remove(_folder + FILLER); }
-
-private:
-    static constexpr const char* FILLER = "filler";
-    std::string _folder;
-    bool _mounted = false;
-};
 
 class FailingDiskTest : public testing::Test {
 protected:
@@ -141,6 +115,38 @@ TEST_F(FailingDiskTest, AQuitIntoAFolderThatWentWrongSaysWhyAndLeavesEveryFileAs
         EXPECT_EQ(real.ReadSaveFolder(), files);
         ExpectProgressKept();
     }
+}
+
+// An import that could not place the legacy levels, for want of a pack file, leaves a reminder to place them later. On
+// a disk that has no file left to give, the reminder can't be made while the save still can, in the place of an empty
+// leftover: that save must not be written, as it would hide the legacy levels for good, and the quit must say why.
+TEST_F(FailingDiskTest, NoSaveHidesALegacySaveWhoseImportCouldNotLeaveItsReminder) {
+    const TempFolder elsewhere;
+    const std::string installed = real.executable;
+    real.executable = CopyGameWithDamagedData(elsewhere.Path(), "levels/classic.packs.knz", Damage::Removed);
+    const std::string folder = real.SaveFolder();
+    fs::create_directories(folder);
+    const SmallDisk disk(folder, "size=256k,nr_inodes=8");
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "this user may not mount a small disk";
+    // The version, the sound on and the introduction seen, which completes the opening levels.
+    const engine::Bytes legacy = {4, 0, 0, 0, 1, 1};
+    ASSERT_TRUE(engine::files::write(folder + "gzk.sav", legacy));
+    for (const char* name : {"brox.lock", "gzk2new.sav"})
+        ASSERT_TRUE(engine::files::write(folder + name, {}));
+    disk.FillNames();
+
+    const auto full = PlayOnce();
+    EXPECT_EQ(full->Wait(), EXIT_FAILURE) << full->Errors();
+    EXPECT_THAT(full->Errors(), testing::HasSubstr("Error: error saving knSaveData: cannot write " + folder +
+                                                   "import.unfinished: No space left on device\n"));
+    EXPECT_FALSE(fs::exists(folder + "gzk2.sav"));
+
+    disk.Free();
+    const auto roomy = PlayOnce();
+    EXPECT_EQ(roomy->Wait(), EXIT_SUCCESS) << roomy->Errors();
+    real.executable = installed;
+    ExpectProgressKept();
 }
 
 } // namespace

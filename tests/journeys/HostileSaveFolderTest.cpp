@@ -195,7 +195,7 @@ TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeft
     const auto saves = real.ReadSaveFolder();
     const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
     EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
-    EXPECT_EQ(game->Errors(), "Error: cannot read the save " + File("gzk2.sav") + "\n");
+    EXPECT_EQ(game->Errors(), "Error: cannot read the save " + File("gzk2.sav") + ": Permission denied\n");
     EXPECT_EQ(real.ReadSaveFolder(), saves);
 }
 

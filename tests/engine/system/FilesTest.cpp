@@ -126,13 +126,15 @@ TEST(FilesTest, AReadTellsDenialFromDamageAndKeepsItsBoundWhateverTheFileReports
     const std::string secret = temp.Write("secret", "hidden");
     std::filesystem::permissions(secret, std::filesystem::perms::none);
     files::ReadFailure denied = files::ReadFailure::Missing;
+    std::string why;
     std::optional<Bytes> read;
     {
         const HeldToPermissions asPlainUser;
-        read = files::read(secret, files::MAX_DATA_FILE_SIZE, &denied);
+        read = files::read(secret, files::MAX_DATA_FILE_SIZE, &denied, &why);
     }
     EXPECT_EQ(read, std::nullopt);
     EXPECT_EQ(denied, files::ReadFailure::Denied);
+    EXPECT_EQ(why, "Permission denied");
 
     for (const char* name : {"folder", "fifo"}) {
         files::ReadFailure failure = files::ReadFailure::Missing;

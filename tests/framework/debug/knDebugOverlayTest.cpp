@@ -1,5 +1,6 @@
 #include "framework/debug/ImFileHooks.h"
 #include "tests/framework/debug/OverlayFixture.h"
+#include "tests/support/DiskFullAt.h"
 #include "tests/support/HugeFile.h"
 
 #include <imgui.h>
@@ -74,6 +75,24 @@ TEST_F(knDebugOverlay, SettingsTooLargeToReadAreSetAsideAndWrittenAfresh) {
     overlay.TogglePage("Logs");
     app->AdvanceSeconds(1.1f);
     EXPECT_THAT(Settings(), HasSubstr("Logs = 1"));
+}
+
+TEST_F(knDebugOverlay, SettingsThatCannotBeWrittenSayWhyAndLeaveTheOldOnes) {
+    overlay.TogglePage("Logs");
+    app->AdvanceSeconds(1.1f);
+    const std::string kept = Settings();
+    ASSERT_THAT(kept, HasSubstr("Logs = 1"));
+    app.Log().TakeErrors();
+
+    {
+        const DiskFullAt full(kept.size() / 2);
+        overlay.TogglePage("knAds");
+        app->AdvanceSeconds(1.1f);
+    }
+    const std::string path = app.SaveFolder().Path() + "imgui.ini";
+    EXPECT_THAT(app.Log().TakeErrors(),
+                ElementsAre("cannot write the overlay's settings " + path + ": File too large"));
+    EXPECT_EQ(Settings(), kept);
 }
 
 TEST_F(knDebugOverlay, ACloseBoxClearsTheCheckboxAndIsSaved) {

@@ -29,6 +29,10 @@ constexpr File FILES[] = {File::Current, File::New, File::Previous};
 constexpr int NOTHING = -1;
 constexpr unsigned RUNS = 40;
 constexpr int STEPS = 60;
+/// Past the end of any block, so that some writes that are to fail at a byte succeed.
+constexpr std::size_t MOST_BYTES = 24;
+/// A save moves a file at most three times: the latest copy to safety, then the two turns.
+constexpr std::size_t MOST_MOVES = 3;
 
 struct Progress : knSerializable {
     int level;
@@ -81,7 +85,6 @@ private:
 
 class knSaveRotationTest : public testing::Test {
 protected:
-    knSaveRotationTest() { files::setWritablePath(folder.Path()); }
     ~knSaveRotationTest() override { files::setWritablePath({}); }
 
     std::string Path(File file) const { return disk._ComputeFileName(file); }
@@ -122,23 +125,29 @@ protected:
     }
 
     LogCapture log;
-    TempFolder folder;
     knSaveRWWrapperFilename disk{"game", knFileFormat::Scrambled};
 };
 
 TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlaceOfOneThatLoads) {
     for (unsigned seed = 1; seed <= RUNS; ++seed) {
+        // A folder of its own, so that the spare names that a run takes leave the next alone and each seed can be
+        // tried by itself.
+        const TempFolder run;
+        files::setWritablePath(run.Path());
         std::mt19937 random(seed);
-        disk.TEST_DeleteAll();
         int level = 0;
         int loaded = NOTHING;
         for (int step = 0; step < STEPS && !HasFatalFailure(); ++step) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << step);
             const std::map<File, int> before = SoundCopies();
             const unsigned act = random() % 20;
+            // A turn that the system refuses costs the copy before, which the newest save then replaces, as the
+            // rename onto the current name replaces what it finds.
+            bool refusedTurnOfNewest = false;
             if (act < 13) {
                 const auto fault = static_cast<Fault>(random() % NB_FAULTS);
-                const std::size_t where = random() % 24;
+                const bool atMove = fault == Fault::PowerCutAtMove || fault == Fault::MoveRefused;
+                const std::size_t where = random() % (atMove ? MOST_MOVES : MOST_BYTES);
                 MishapDisk mishaps(fault, where);
                 const bool saved = knSave::Save(mishaps, Progress(++level));
                 const std::vector<std::string> errors = log.TakeErrors();
@@ -151,6 +160,7 @@ TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlace
                 else
                     EXPECT_THAT(now, AnyOf(Eq(loaded), Eq(level))) << "fault " << static_cast<int>(fault);
                 loaded = now;
+                refusedTurnOfNewest = saved && fault == Fault::MoveRefused;
             } else if (act < 19) {
                 Damage(random);
                 loaded = Load();
@@ -169,7 +179,8 @@ TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlace
                 // Beside a current copy that loads, the new name is where the next save is written, and nothing that
                 // loads.
                 const bool scratch = file == File::New && before.contains(File::Current);
-                EXPECT_TRUE(scratch || kept.contains(copy) || after.contains(file))
+                const bool replacedByNewest = refusedTurnOfNewest && kept.contains(level);
+                EXPECT_TRUE(scratch || replacedByNewest || kept.contains(copy) || after.contains(file))
                     << "level " << copy << " in " << Path(file) << " was lost for a copy that doesn't load";
             }
         }

@@ -193,6 +193,30 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
     EXPECT_EQ(Load(), 3) << "the save before the last was lost";
 }
 
+// The latest copy that loads lies under the new name, and both other names hold damage that could not be set aside.
+// The save has nowhere to put that copy first, so it must not write over it.
+TEST_F(knSaveTest, TheOnlyCopyThatLoadsIsNeverWrittenOverWhenItHasNowhereToGo) {
+    Forge(File::New, "{\"level\":1}");
+    ASSERT_EQ(::truncate(folder.Write("game.sav", "").c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    std::filesystem::create_directory(Path(File::Previous));
+    for (const File file : {File::Current, File::Previous}) {
+        for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+            folder.Write(std::filesystem::path(Path(file)).filename().string() + ".unread" + std::to_string(number),
+                         "");
+    }
+    EXPECT_EQ(Load(), 1);
+    disk.SetAsideOversized();
+    log.TakeErrors();
+
+    {
+        const DiskFullAt full(0);
+        EXPECT_FALSE(Save(2));
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::Contains("error saving knSaveData: cannot write " + Path(File::New) +
+                                                    ": the only save that loads has that name, and nowhere to go"));
+    EXPECT_EQ(Load(), 1);
+}
+
 // A folder made read-only while the game runs refuses the set-aside that the load held back; the error says why.
 TEST_F(knSaveTest, ASetAsideThatTheSystemRefusesSaysWhy) {
     ASSERT_TRUE(Save(1) && Save(2));

@@ -15,6 +15,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -199,6 +200,31 @@ TEST(LegacyCatchUpTest, LevelsThatAMissingDataFileKeptOutComeWithALaterStart) {
         }
         EXPECT_FALSE(engine::files::exists(game.SaveFolder().Path() + "import.unfinished"));
     }
+}
+
+// A save written while the reminder is missing would hide the legacy levels for good, so none is written until it is
+// there, and the failure says which file and why.
+TEST(LegacyCatchUpTest, NoSaveIsWrittenBeforeTheReminderOfAnUnfinishedImport) {
+    GameDriver game;
+    const engine::Bytes legacy = FullSave();
+    game.SaveFolder().Write("gzk.sav", std::string(legacy.begin(), legacy.end()));
+    const std::string reminder = game.SaveFolder().Path() + "import.unfinished";
+    std::filesystem::create_directory(reminder);
+    game.SetMissingFiles({"levels/classic.packs.knz"});
+    game.LaunchUntilSaveLoaded();
+    game.Log().TakeErrors();
+
+    EXPECT_FALSE(game.Save().SaveGame());
+    EXPECT_TRUE(game.Save().HasLastSaveFailed());
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot write " + reminder + ": Is a directory"));
+    EXPECT_FALSE(std::filesystem::exists(game.SaveFolder().Path() + "gzk2.sav"));
+
+    std::filesystem::remove(reminder);
+    EXPECT_TRUE(game.Save().SaveGame());
+    EXPECT_FALSE(game.Save().HasLastSaveFailed());
+    EXPECT_TRUE(engine::files::exists(reminder));
+    EXPECT_TRUE(engine::files::exists(game.SaveFolder().Path() + "gzk2.sav"));
 }
 
 TEST(LegacyMappingTest, AnEntryNamesAPackAndTheLevelInItsLeadingDigits) {

@@ -165,7 +165,8 @@ TEST_F(SaveGameContentTest, ASaveThatMayNotBeReadStopsTheGameAndIsNeverWrittenOv
             const HeldToPermissions asPlainUser;
             game.LaunchUntilSaveLoaded();
         }
-        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("cannot read the save " + folder.Path() + denied));
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("cannot read the save " + folder.Path() + denied + ": Permission denied"));
         EXPECT_TRUE(game->GetDirector().hasFailed());
         EXPECT_TRUE(game.Save().sound) << "imported";
         EXPECT_EQ(game.Save().GetNbCompletedLevels(), 0);
