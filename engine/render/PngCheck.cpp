@@ -83,34 +83,55 @@ private:
     std::span<const std::uint8_t> _rest;
 };
 
-/// The channels of a pixel, or 0 for a depth that the colour type does not allow.
+/// The channels of a pixel, or 0 for a depth that the decoder takes for no colour type. The decoder takes depths that
+/// the colour type does not allow, and so must the count, with the same rows.
 std::uint64_t channelsOf(ColourType colour, std::uint8_t depth) {
-    const bool anyDepth = std::has_single_bit(depth) && depth <= 16;
-    const bool wholeBytes = depth == 8 || depth == 16;
+    if (!std::has_single_bit(depth) || depth > 16)
+        return 0;
     switch (colour) {
     case ColourType::Grey:
-        return anyDepth ? 1 : 0;
+        return 1;
     case ColourType::Palette:
-        return anyDepth && depth <= 8 ? 1 : 0;
+        return depth <= 8 ? 1 : 0;
     case ColourType::Rgb:
-        return wholeBytes ? 3 : 0;
+        return 3;
     case ColourType::GreyAlpha:
-        return wholeBytes ? 2 : 0;
+        return 2;
     case ColourType::Rgba:
-        return wholeBytes ? 4 : 0;
+        return 4;
     }
     return 0;
 }
 
-std::optional<Header> readHeader(const std::optional<Chunk>& chunk) {
-    if (!chunk || chunk->type != "IHDR" || chunk->data.size() != HEADER_BYTES)
+std::optional<Header> readHeader(const Chunk& chunk) {
+    if (chunk.type != "IHDR" || chunk.data.size() != HEADER_BYTES)
         return std::nullopt;
-    const std::span<const std::uint8_t> data = chunk->data;
+    const std::span<const std::uint8_t> data = chunk.data;
     const auto interlace = static_cast<Interlace>(data[INTERLACE_AT]);
     const std::uint64_t channels = channelsOf(static_cast<ColourType>(data[COLOUR_AT]), data[DEPTH_AT]);
     if (channels == 0 || (interlace != Interlace::None && interlace != Interlace::Adam7))
         return std::nullopt;
     return Header{bigEndian(data), bigEndian(data.subspan(LENGTH_BYTES)), channels * data[DEPTH_AT], interlace};
+}
+
+/// What the count needs to know before the data comes: the header, which comes first, and whether the data is a bare
+/// deflate stream, as it is in a file with a CgBI chunk anywhere before its end.
+struct Layout {
+    Header header;
+    bool bare = false;
+};
+
+std::optional<Layout> readLayout(std::span<const std::uint8_t> chunks) {
+    ChunkWalk walk(chunks);
+    std::optional<Header> header;
+    bool bare = false;
+    for (std::optional<Chunk> chunk = walk.next(); chunk && chunk->type != "IEND"; chunk = walk.next()) {
+        if (chunk->type == "CgBI")
+            bare = true;
+        else if (!header && !(header = readHeader(*chunk)))
+            return std::nullopt;
+    }
+    return header ? std::optional(Layout{*header, bare}) : std::nullopt;
 }
 
 /// The rows of a picture of that size unpack to its pixels' bits, rounded up to a whole byte, and a filter byte each.
@@ -140,7 +161,8 @@ std::uint64_t unpackedSize(const Header& header) {
 /// Counts what a zlib stream, fed a piece at a time, unpacks to, into a small buffer that is thrown away.
 class UnpackedCount {
 public:
-    explicit UnpackedCount(std::uint64_t bound) : _bound(bound), _open(inflateInit(&_stream) == Z_OK) {}
+    UnpackedCount(std::uint64_t bound, bool bare)
+        : _bound(bound), _open(inflateInit2(&_stream, bare ? -MAX_WBITS : MAX_WBITS) == Z_OK) {}
     ~UnpackedCount() {
         if (_open)
             inflateEnd(&_stream);
@@ -184,11 +206,12 @@ private:
 bool pngUnpacksPastItsRows(std::span<const std::uint8_t> encoded) {
     if (encoded.size() < SIGNATURE.size() || !std::equal(SIGNATURE.begin(), SIGNATURE.end(), encoded.begin()))
         return false;
-    ChunkWalk walk(encoded.subspan(SIGNATURE.size()));
-    const std::optional<Header> header = readHeader(walk.next());
-    if (!header)
+    const std::span<const std::uint8_t> chunks = encoded.subspan(SIGNATURE.size());
+    const std::optional<Layout> layout = readLayout(chunks);
+    if (!layout)
         return false;
-    UnpackedCount count(unpackedSize(*header));
+    UnpackedCount count(unpackedSize(layout->header), layout->bare);
+    ChunkWalk walk(chunks);
     for (std::optional<Chunk> chunk = walk.next(); chunk && chunk->type != "IEND"; chunk = walk.next()) {
         if (chunk->type == "IDAT" && !count.feed(chunk->data))
             break;

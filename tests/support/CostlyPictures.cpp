@@ -37,13 +37,13 @@ std::string Chunk(const std::string& type, const std::string& data, std::optiona
 }
 
 /// Zeros compress a thousand to one, so even a gigabyte is deflated a piece at a time.
-std::string DeflatedZeros(std::uint64_t count) {
+std::string DeflatedZeros(std::uint64_t count, bool bare) {
     constexpr std::size_t PIECE = std::size_t{1} << 20;
     const std::vector<Bytef> zeros(PIECE);
     std::vector<Bytef> out(PIECE);
     std::string packed;
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, bare ? -MAX_WBITS : MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
     int flush = Z_NO_FLUSH;
     while (flush != Z_FINISH) {
         const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, PIECE));
@@ -79,8 +79,9 @@ std::string ZerosPng::Bytes() const {
     header += {static_cast<char>(bit_depth), static_cast<char>(colour_type), 0, 0, static_cast<char>(interlaced)};
     const std::string palette =
         colour_type == PALETTE ? Chunk("PLTE", std::string(PALETTE_ENTRY, sizeof PALETTE_ENTRY - 1)) : "";
-    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) + palette +
-           Chunk("IDAT", DeflatedZeros(unpacked.value_or(Rows())), claimed_length) + Chunk("IEND", "");
+    const std::string mark = bare ? Chunk("CgBI", std::string(4, '\0')) : "";
+    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette +
+           Chunk("IDAT", DeflatedZeros(unpacked.value_or(Rows()), bare), claimed_length) + Chunk("IEND", "");
 }
 
 std::uint64_t ZerosPng::Rows() const {

@@ -15,6 +15,8 @@ struct ZerosPng {
     /// 6 is red, green, blue and alpha; 3 takes its colours from a palette, which is then given one.
     int colour_type = 6;
     bool interlaced = false;
+    /// Marked as made for a phone of one maker, whose data is deflated without the zlib stream's header and check.
+    bool bare = false;
     /// What the pixel data unpacks to; by default, as much as the declared size needs.
     std::optional<std::uint64_t> unpacked;
     /// What the data chunk says it holds; by default, the truth.

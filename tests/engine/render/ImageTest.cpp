@@ -33,29 +33,40 @@ TEST(Image, EveryPictureThatTheGameShipsIsWithinWhatAPictureMayTake) {
 }
 
 TEST(Image, APngLoadsWhenItsDataUnpacksToItsRowsAndIsRefusedOneBytePast) {
-    // Sizes that leave a part of a byte at the end of a row, and interlaced passes that are empty or uneven.
-    const ZerosPng kinds[] = {
-        {.width = 300, .height = 200},
-        {.width = 301, .height = 203, .bit_depth = 16},
-        {.width = 301, .height = 203, .bit_depth = 16, .interlaced = true},
-        {.width = 3, .height = 5, .interlaced = true},
-        {.width = 1, .height = 1, .interlaced = true},
-        {.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3},
-        {.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true},
-        {.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true},
-        {.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4},
-        {.width = 259, .height = 7, .colour_type = 2, .interlaced = true},
+    constexpr bool LOADS = true;
+    const struct {
+        ZerosPng png;
+        bool loads;
+    } kinds[] = {
+        // Sizes that leave a part of a byte at the end of a row, and interlaced passes that are empty or uneven.
+        {{.width = 300, .height = 200}, LOADS},
+        {{.width = 301, .height = 203, .bit_depth = 16}, LOADS},
+        {{.width = 301, .height = 203, .bit_depth = 16, .interlaced = true}, LOADS},
+        {{.width = 3, .height = 5, .interlaced = true}, LOADS},
+        {{.width = 1, .height = 1, .interlaced = true}, LOADS},
+        {{.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3}, LOADS},
+        {{.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true}, LOADS},
+        {{.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true}, LOADS},
+        {{.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4}, LOADS},
+        {{.width = 259, .height = 7, .colour_type = 2, .interlaced = true}, LOADS},
+        // Depths that the colour type does not allow, and a bare stream: the decoder unpacks their data whole before
+        // it takes or refuses them.
+        {{.width = 259, .height = 7, .bit_depth = 2, .colour_type = 6}, LOADS},
+        {{.width = 259, .height = 7, .bit_depth = 4, .colour_type = 2, .interlaced = true}, !LOADS},
+        {{.width = 259, .height = 7, .bare = true}, !LOADS},
     };
     const auto decode = [](const std::string& bytes, std::string& why) {
         return Image::decode(engine::Bytes(bytes.begin(), bytes.end()), INT_MAX, &why);
     };
-    for (ZerosPng png : kinds) {
+    for (auto [png, loads] : kinds) {
         SCOPED_TRACE(testing::Message() << png.width << "x" << png.height << ", " << png.bit_depth << " bits, colour "
-                                        << png.colour_type << (png.interlaced ? ", interlaced" : ""));
+                                        << png.colour_type << (png.interlaced ? ", interlaced" : "")
+                                        << (png.bare ? ", bare" : ""));
         std::string why;
         const Image sound = decode(png.Bytes(), why);
-        EXPECT_EQ(sound.width, png.width) << why;
-        EXPECT_EQ(sound.height, png.height);
+        EXPECT_EQ(sound.width, loads ? png.width : 0) << why;
+        EXPECT_EQ(sound.height, loads ? png.height : 0);
+        EXPECT_EQ(why, "");
 
         png.unpacked = png.Rows() + 1;
         EXPECT_TRUE(decode(png.Bytes(), why).empty());
