@@ -32,10 +32,10 @@ struct Image {
     static Image load(const std::string& file, int largestSide = INT_MAX, std::string* error = nullptr);
 
     /// Before any pixel is decoded, the size that the bytes declare is judged: more than MAX_BYTES decoded, or a side
-    /// over `largestSide`, is refused, and so is a JPEG of more scans than a picture may have. The decoder is then held
-    /// to the memory that a picture of that size needs, so that a stream which unpacks to far more than its picture
-    /// holds stops early. Empty when the bytes are no PNG or JPEG, are damaged or are refused; only a refusal gives
-    /// `why`, as words that follow the picture's name.
+    /// over `largestSide`, is refused, and so is a JPEG of more scans than a picture may have, or a PNG whose data
+    /// unpacks to more than its rows. The decoder is then held to the memory that a picture of that size needs, so that
+    /// a stream which the check could not read stops early all the same. Empty when the bytes are no PNG or JPEG, are
+    /// damaged or are refused; only a refusal gives `why`, as words that follow the picture's name.
     static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 
     /// Writes a JPEG or a PNG, as the path's extension says; false for any other extension.

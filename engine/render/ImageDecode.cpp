@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "engine/render/PngCheck.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -66,6 +67,8 @@ void freeForDecoder(void* block) {
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+// The decoder's reasons go into one static buffer, which two picture workers would write at once; nothing reads them.
+#define STBI_NO_FAILURE_STRINGS
 #define STBI_MALLOC(size) reallocateForDecoder(nullptr, size)
 #define STBI_REALLOC(block, size) reallocateForDecoder(block, size)
 #define STBI_FREE(block) freeForDecoder(block)
@@ -133,6 +136,8 @@ std::optional<std::string> judge(std::span<const std::uint8_t> encoded, int widt
     if (const int scans = isJpeg(encoded) ? countScans(encoded) : 0; scans > MAX_SCANS)
         return "has " + std::to_string(scans) + " scans, more than the " + std::to_string(MAX_SCANS) +
                " that a picture may have";
+    if (pngUnpacksPastItsRows(encoded))
+        return "unpacks to more than a picture of " + sizeText(width, height) + " holds";
     return std::nullopt;
 }
 

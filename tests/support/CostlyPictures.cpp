@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr char PNG_SIGNATURE[] = "\x89PNG\r\n\x1a\n";
-constexpr std::uint8_t BIT_DEPTH = 8;
-constexpr std::uint8_t RGBA = 6;
+constexpr int PALETTE = 3;
+/// A black entry, for a palette of one colour.
+constexpr char PALETTE_ENTRY[] = "\0\0\0";
 /// The marker of a baseline frame, whose height and width follow its length and precision.
 constexpr char START_OF_FRAME[] = "\xFF\xC0";
 constexpr std::size_t FRAME_HEIGHT_OFFSET = 5;
@@ -35,13 +37,13 @@ std::string Chunk(const std::string& type, const std::string& data, std::optiona
 }
 
 /// Zeros compress a thousand to one, so even a gigabyte is deflated a piece at a time.
-std::string DeflatedZeros(std::uint64_t count) {
+std::string DeflatedZeros(std::uint64_t count, bool bare) {
     constexpr std::size_t PIECE = std::size_t{1} << 20;
     const std::vector<Bytef> zeros(PIECE);
     std::vector<Bytef> out(PIECE);
     std::string packed;
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, bare ? -MAX_WBITS : MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
     int flush = Z_NO_FLUSH;
     while (flush != Z_FINISH) {
         const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, PIECE));
@@ -74,11 +76,33 @@ std::string ZerosPng::Bytes() const {
     std::string header;
     AppendBigEndian(header, static_cast<std::uint32_t>(width));
     AppendBigEndian(header, static_cast<std::uint32_t>(height));
-    header += {static_cast<char>(BIT_DEPTH), static_cast<char>(RGBA), 0, 0, 0};
+    header += {static_cast<char>(bit_depth), static_cast<char>(colour_type), 0, 0, static_cast<char>(interlaced)};
+    const std::string palette =
+        colour_type == PALETTE ? Chunk("PLTE", std::string(PALETTE_ENTRY, sizeof PALETTE_ENTRY - 1)) : "";
+    const std::string mark = bare ? Chunk("CgBI", std::string(4, '\0')) : "";
+    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette +
+           Chunk("IDAT", DeflatedZeros(unpacked.value_or(Rows()), bare), claimed_length) + Chunk("IEND", "");
+}
+
+std::uint64_t ZerosPng::Rows() const {
+    const std::map<int, std::uint64_t> channels{{0, 1}, {2, 3}, {3, 1}, {4, 2}, {6, 4}};
+    const std::uint64_t bits = channels.at(colour_type) * static_cast<std::uint64_t>(bit_depth);
     // Each row begins with its filter's number, 0 here too.
-    const std::uint64_t rows = std::uint64_t(height) * (1 + std::uint64_t(width) * engine::Image::CHANNELS);
-    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) +
-           Chunk("IDAT", DeflatedZeros(unpacked.value_or(rows)), claimed_length) + Chunk("IEND", "");
+    const auto rows = [bits](std::uint64_t across, std::uint64_t down) {
+        return across == 0 ? 0 : down * (1 + (across * bits + 7) / 8);
+    };
+    if (!interlaced)
+        return rows(width, height);
+    // Pass by pass: the first column and row, and the steps across and down.
+    constexpr int PASSES[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const auto count = [](int side, int first, int step) {
+        return side > first ? (side - first + step - 1) / step : 0;
+    };
+    std::uint64_t total = 0;
+    for (const auto& [column, row, across, down] : PASSES)
+        total += rows(count(width, column, across), count(height, row, down));
+    return total;
 }
 
 std::string JpegDeclaring(int width, int height, const std::string& folder) {

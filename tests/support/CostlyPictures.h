@@ -11,12 +11,22 @@
 struct ZerosPng {
     int width = 1;
     int height = 1;
+    int bit_depth = 8;
+    /// 6 is red, green, blue and alpha; 3 takes its colours from a palette, which is then given one.
+    int colour_type = 6;
+    bool interlaced = false;
+    /// Marked as made for a phone of one maker, whose data is deflated without the zlib stream's header and check.
+    bool bare = false;
     /// What the pixel data unpacks to; by default, as much as the declared size needs.
     std::optional<std::uint64_t> unpacked;
     /// What the data chunk says it holds; by default, the truth.
     std::optional<std::uint32_t> claimed_length;
 
     std::string Bytes() const;
+
+    /// What the rows of the declared size unpack to: each pixel's bits rounded up to whole bytes a row, after a filter
+    /// byte, and for an interlaced picture the same for each of its seven passes.
+    std::uint64_t Rows() const;
 };
 
 /// A small JPEG whose frame declares that size. `folder` is where it is written on the way.

@@ -23,6 +23,13 @@ protected:
                frame("first", "{{0,0},{2,1}}") + frame("second", secondRect) + "</dict></dict></plist>";
     }
 
+    static std::string LargeBomb() {
+        constexpr int SIDE = 4096;
+        constexpr std::uint64_t TIMES_ITS_ROWS = 4;
+        const ZerosPng sound{SIDE, SIDE};
+        return ZerosPng{.width = SIDE, .height = SIDE, .unpacked = TIMES_ITS_ROWS * sound.Rows()}.Bytes();
+    }
+
     TextureCache& textures = director.getTextures();
     SpriteFrameCache& frames = director.getSpriteFrames();
 };
@@ -79,7 +86,9 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         {"huge.png", ZerosPng{16384, 16384}.Bytes(), {"16384x16384 pixels", "1024 MiB decoded", "256 MiB"}},
         {"huge.jpg", JpegDeclaring(16384, 16384, temp.Path()), {"16384x16384 pixels", "256 MiB"}},
         {"wide.png", ZerosPng{wide, high}.Bytes(), {wideSize, "the " + side + " a side"}},
-        {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"more memory", "1x1 pixels"}},
+        {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"unpacks to more", "1x1 pixels"}},
+        // Within every limit, but its data unpacks to four times its rows, which the decoder's buffer grew to hold.
+        {"large-bomb.png", LargeBomb(), {"unpacks to more", "4096x4096 pixels"}},
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"more memory", "1x1 pixels"}},
         // Each scan walks the whole picture again, so thousands of them took minutes.
         {"scans.jpg", JpegOfScans(65, temp.Path()), {"65 scans", "the 64"}},
