@@ -143,8 +143,12 @@ void ImGui_ImplKN_SaveSettings() {
     const std::string fresh = path + ".new";
     const std::string_view text = ImGui::SaveIniSettingsToMemory();
     std::string why;
-    if (!files::write(fresh, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why) ||
-        !files::rename(fresh, path, &why))
+    const bool written = files::write(fresh, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why);
+    if (!written || !files::rename(fresh, path, &why)) {
+        // Settings that can't take the old ones' place are of no use beside them.
+        if (written)
+            files::remove(fresh);
         knLog::Error("cannot write the overlay's settings %s: %s", path.c_str(), why.c_str());
+    }
     ImGui::GetIO().WantSaveIniSettings = false;
 }

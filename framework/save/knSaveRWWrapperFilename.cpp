@@ -51,8 +51,8 @@ void knSaveRWWrapperFilename::Init() {
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
     _failure.clear();
-    if (const std::optional<std::string> why = engine::files::guardWritablePath())
-        return _Fail(knFormat("cannot save in %s: %s", engine::files::getWritablePath().c_str(), why->c_str()));
+    if (std::optional<std::string> why = CheckFolder())
+        return _Fail(std::move(*why));
     // No file can be renamed onto a folder, so one under any of the names would block every save to come. One that
     // can't be set aside is gone round as a damaged copy is.
     for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
@@ -67,6 +67,12 @@ bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
     if (std::string why; !_Write(EFileName::New, block, why))
         return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + why);
     return _Rotate();
+}
+
+std::optional<std::string> knSaveRWWrapperFilename::CheckFolder() {
+    if (const std::optional<std::string> why = engine::files::guardWritablePath())
+        return knFormat("cannot save in %s: %s", engine::files::getWritablePath().c_str(), why->c_str());
+    return std::nullopt;
 }
 
 // The new file is about to be written over. When it is the latest progress that loads (a rotation cut short between

@@ -4,6 +4,7 @@
 #include "framework/save/knSaveRWWrapper.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     /// a failed write left is written over, and a damaged current file is set aside rather than moved over a sound
     /// previous one.
     bool Save(const engine::Bytes& block) override;
+    /// Why no save may be written in the writable folder now, in words fit for an error message.
+    static std::optional<std::string> CheckFolder();
     std::string GetFailure() const override { return _failure; }
     bool Load(engine::Bytes& block) override;
     bool CanTryAgain() override;

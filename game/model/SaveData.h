@@ -59,8 +59,8 @@ public:
     void LoadFromDisk();
     /// Makes the changes to the save folder that the load held back; for when the game is sure to run, and before any
     /// save, which must not rotate over a copy still waiting to be set aside. They wait while the host refuses the
-    /// folder. Answers, in words fit for an error message, why no save may be written yet: the import's reminder could
-    /// not be written, and is tried again by the next call.
+    /// folder. Answers, in words fit for an error message, why no save may be written yet: the host refused the folder,
+    /// or the import's reminder could not be written; the next call tries again.
     std::optional<std::string> SettleSaveFolder() const;
 
     void _Reset();

@@ -65,10 +65,13 @@ bool SaveData::SaveGame() const {
 }
 
 std::optional<std::string> SaveData::SettleSaveFolder() const {
-    // A folder that the host refuses may hold another copy's saves, or none that could be moved; the changes wait for
-    // one that it takes, and the save that comes next says why.
-    if ((!_held_folder_changes && _unwritten_reminder.empty()) || engine::files::guardWritablePath())
+    if (!_held_folder_changes && _unwritten_reminder.empty())
         return std::nullopt;
+    // A folder that the host refuses may hold another copy's saves, or none that could be moved; the changes wait for
+    // one that it takes. The save that asked waits too, even if the folder is taken a moment later, as it would
+    // otherwise write before them.
+    if (std::optional<std::string> refused = knSaveRWWrapperFilename::CheckFolder())
+        return refused;
     if (_held_folder_changes)
         std::exchange(_held_folder_changes, nullptr)();
     return _WriteImportReminder();

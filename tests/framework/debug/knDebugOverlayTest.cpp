@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 
 using namespace engine;
@@ -93,6 +94,34 @@ TEST_F(knDebugOverlay, SettingsThatCannotBeWrittenSayWhyAndLeaveTheOldOnes) {
     EXPECT_THAT(app.Log().TakeErrors(),
                 ElementsAre("cannot write the overlay's settings " + path + ": File too large"));
     EXPECT_EQ(Settings(), kept);
+}
+
+// Settings that could not take the old ones' place, for a folder under their name, must say so and leave nothing
+// beside it; and settings left beside the old ones by a run that ended between the two steps are never read.
+TEST_F(knDebugOverlay, OnlyTheSettingsThatTookTheirPlaceAreReadAndNothingIsLeftBesideThem) {
+    const std::string path = app.SaveFolder().Path() + "imgui.ini";
+    const std::string beside = path + ".new";
+    std::filesystem::create_directory(path);
+    app.Log().TakeErrors();
+    overlay.TogglePage("Logs");
+    app->AdvanceSeconds(1.1f);
+    EXPECT_THAT(app.Log().TakeErrors(),
+                ElementsAre("cannot write the overlay's settings " + path + ": Is a directory"));
+    EXPECT_FALSE(std::filesystem::exists(beside));
+
+    std::filesystem::remove(path);
+    overlay.TogglePage("knConfig");
+    app->AdvanceSeconds(1.1f);
+    ASSERT_THAT(Settings(), AllOf(HasSubstr("Logs = 1"), HasSubstr("knConfig = 1")));
+    app.SaveFolder().Write("imgui.ini.new", "[knDebugCheckboxes][Data]\nLogs = 0\nknConfig = 0\nknAds = 1\n");
+    app.Restart();
+    overlay.Toggle();
+    EXPECT_TRUE(knDebug::Get->PageOpenFlag("Logs"));
+    EXPECT_FALSE(knDebug::Get->PageOpenFlag("knAds"));
+    overlay.TogglePage("knAds");
+    app->AdvanceSeconds(1.1f);
+    EXPECT_THAT(Settings(), AllOf(HasSubstr("knConfig = 1"), HasSubstr("knAds = 1")));
+    EXPECT_FALSE(std::filesystem::exists(beside));
 }
 
 TEST_F(knDebugOverlay, ACloseBoxClearsTheCheckboxAndIsSaved) {

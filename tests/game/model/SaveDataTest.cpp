@@ -239,6 +239,30 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadWaitInAFolderThatIsRefused) {
     EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
 }
 
+// A folder that the host refuses when the held changes look, and takes a moment later, must not let the save write
+// before them: the rotation would push the copies that wait to be set aside out of their names.
+TEST_F(SaveDataTest, ASaveWaitsForTheChangesThatAFolderRefusedForAMomentHeldBack) {
+    const TempFolder& folder = game.SaveFolder();
+    game.Kill();
+    folder.Write("gzk2.sav", "latest");
+    folder.Write("gzk2previous.sav", "older");
+    game.LaunchUntilSaveLoaded();
+    int looks = 0;
+    engine::files::setWritablePathGuard(
+        [&looks] { return ++looks == 1 ? std::optional<std::string>("it may not be written") : std::nullopt; });
+    EXPECT_FALSE(Save().SaveGame());
+    engine::files::setWritablePathGuard(nullptr);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot save in " + folder.Path() + ": it may not be written"));
+    EXPECT_EQ(folder.Read("gzk2.sav"), "latest");
+    EXPECT_EQ(folder.Read("gzk2previous.sav"), "older");
+
+    ASSERT_TRUE(Save().SaveGame());
+    game.Log().TakeErrors();
+    EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest");
+    EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
+}
+
 TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
     const TempFolder& folder = game.SaveFolder();
     for (const int level : {0, 1}) {
