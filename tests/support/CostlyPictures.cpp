@@ -170,7 +170,7 @@ std::string ZerosPng::Bytes() const {
         ClaimWindow(data, claimed_window_log);
     std::string chunks = data_piece == 0 ? Chunk("IDAT", data, claimed_length) : "";
     for (std::size_t at = 0; data_piece > 0 && at < data.size(); at += data_piece)
-        chunks += Chunk("IDAT", "") + Chunk("IDAT", data.substr(at, data_piece));
+        chunks += Chunk("IDAT", data.substr(at, data_piece)) + Chunk("IDAT", "");
     return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette + chunks +
            Chunk("IEND", "");
 }

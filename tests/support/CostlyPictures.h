@@ -27,7 +27,8 @@ struct ZerosPng {
     /// Packed by hand with a table of 287 codes for literals and lengths, one more than deflate allows: the decoder
     /// unpacks it all the same, while a strict inflater refuses it at the table.
     bool extra_code = false;
-    /// The data's bytes a chunk, each chunk after an empty one; 0 gives all of it to one chunk.
+    /// The data's bytes a chunk, each chunk followed by an empty one; 0 gives all of it to one chunk. An empty first
+    /// chunk is left out, as the decoder then copies nothing from a null buffer, which the sanitizer stops.
     std::size_t data_piece = 0;
 
     std::string Bytes() const;
