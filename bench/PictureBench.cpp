@@ -24,7 +24,7 @@ void DecodeLargestPicture(benchmark::State& state) {
 void CountLargestPicturesData(benchmark::State& state) {
     const Bytes encoded = files::read(Paths::Data() + LARGEST_PICTURE).value();
     for (auto _ : state)
-        benchmark::DoNotOptimize(pngUnpacksPastItsRows(encoded));
+        benchmark::DoNotOptimize(pngUnpacking(encoded));
 }
 
 BENCHMARK(DecodeLargestPicture)->Unit(benchmark::kMillisecond);

@@ -33,8 +33,8 @@ struct Image {
 
     /// Before any pixel is decoded, the size that the bytes declare is judged: more than MAX_BYTES decoded, or a side
     /// over `largestSide`, is refused, and so is a JPEG of more scans than a picture may have, or a PNG whose data
-    /// unpacks to more than its rows. The decoder is then held to the memory that a picture of that size needs, so that
-    /// a stream which the check could not read stops early all the same. Empty when the bytes are no PNG or JPEG, are
+    /// unpacks to more than its rows or can't be counted to its end. The decoder is then held to the memory that a
+    /// picture of that size needs, as a last guard. Empty when the bytes are no PNG or JPEG, are
     /// damaged or are refused; only a refusal gives `why`, as words that follow the picture's name.
     static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 

@@ -136,8 +136,14 @@ std::optional<std::string> judge(std::span<const std::uint8_t> encoded, int widt
     if (const int scans = isJpeg(encoded) ? countScans(encoded) : 0; scans > MAX_SCANS)
         return "has " + std::to_string(scans) + " scans, more than the " + std::to_string(MAX_SCANS) +
                " that a picture may have";
-    if (pngUnpacksPastItsRows(encoded))
+    switch (pngUnpacking(encoded)) {
+    case PngUnpacking::WithinItsRows:
+        return std::nullopt;
+    case PngUnpacking::PastItsRows:
         return "unpacks to more than a picture of " + sizeText(width, height) + " holds";
+    case PngUnpacking::Unreadable:
+        return "has data that can't be unpacked, as a picture of " + sizeText(width, height) + " must be";
+    }
     return std::nullopt;
 }
 

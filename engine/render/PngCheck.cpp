@@ -158,11 +158,26 @@ std::uint64_t unpackedSize(const Header& header) {
     return total;
 }
 
-/// Counts what a zlib stream, fed a piece at a time, unpacks to, into a small buffer that is thrown away.
+/// The two bytes before the deflated data of a zlib stream: the method and the window that it claims, then flags and a
+/// check that makes the pair a multiple of 31.
+constexpr std::size_t ZLIB_HEADER_BYTES = 2;
+constexpr std::uint8_t METHOD_MASK = 0x0F;
+constexpr std::uint8_t METHOD_DEFLATE = 8;
+constexpr std::uint8_t PRESET_DICTIONARY = 0x20;
+constexpr unsigned ZLIB_HEADER_DIVISOR = 31;
+
+/// The header as the decoder takes it: deflate, no preset dictionary, and any window, as it keeps all it unpacks.
+bool zlibHeaderIsTaken(std::uint8_t method, std::uint8_t flags) {
+    return (method & METHOD_MASK) == METHOD_DEFLATE && !(flags & PRESET_DICTIONARY) &&
+           (unsigned{method} << 8 | flags) % ZLIB_HEADER_DIVISOR == 0;
+}
+
+/// Counts what a zlib stream, fed a piece at a time, unpacks to, into a small buffer that is thrown away. The header is
+/// read here and the deflated data after it bare, as the inflater would refuse a window that the decoder takes.
 class UnpackedCount {
 public:
     UnpackedCount(std::uint64_t bound, bool bare)
-        : _bound(bound), _open(inflateInit2(&_stream, bare ? -MAX_WBITS : MAX_WBITS) == Z_OK) {}
+        : _bound(bound), _headerLeft(bare ? 0 : ZLIB_HEADER_BYTES), _open(inflateInit2(&_stream, -MAX_WBITS) == Z_OK) {}
     ~UnpackedCount() {
         if (_open)
             inflateEnd(&_stream);
@@ -174,6 +189,11 @@ public:
     bool feed(std::span<const std::uint8_t> piece) {
         if (!_open)
             return false;
+        piece = _takeHeader(piece);
+        if (_unreadable)
+            return false;
+        if (_headerLeft > 0)
+            return true;
         _stream.next_in = piece.data();
         _stream.avail_in = static_cast<uInt>(piece.size());
         int status = Z_OK;
@@ -185,17 +205,36 @@ public:
             if (_count > _bound)
                 return false;
         } while (status == Z_OK && (_stream.avail_in > 0 || _stream.avail_out == 0));
-        // Having nothing left to work on only means that the stream goes on in the next piece.
+        // Having nothing left to work on only means that the stream goes on in the next piece. Running out of memory
+        // says nothing of the stream, and leaves it to the decoder's budget.
+        _unreadable = status == Z_DATA_ERROR || status == Z_NEED_DICT || status == Z_STREAM_ERROR;
         return status == Z_OK || status == Z_BUF_ERROR;
     }
 
-    bool pastBound() const { return _count > _bound; }
+    PngUnpacking result() const {
+        if (_count > _bound)
+            return PngUnpacking::PastItsRows;
+        return _unreadable ? PngUnpacking::Unreadable : PngUnpacking::WithinItsRows;
+    }
 
 private:
     static constexpr std::size_t SINK_BYTES = 16384;
 
+    /// The data chunks may split the header anywhere, even one byte to a chunk.
+    std::span<const std::uint8_t> _takeHeader(std::span<const std::uint8_t> piece) {
+        const std::size_t taken = std::min(_headerLeft, piece.size());
+        std::copy_n(piece.begin(), taken, _header.end() - _headerLeft);
+        _headerLeft -= taken;
+        if (taken > 0 && _headerLeft == 0)
+            _unreadable = !zlibHeaderIsTaken(_header[0], _header[1]);
+        return piece.subspan(taken);
+    }
+
     std::uint64_t _bound;
     std::uint64_t _count = 0;
+    std::size_t _headerLeft;
+    std::array<std::uint8_t, ZLIB_HEADER_BYTES> _header{};
+    bool _unreadable = false;
     z_stream _stream{};
     bool _open;
     std::array<Bytef, SINK_BYTES> _sink{};
@@ -203,20 +242,20 @@ private:
 
 } // namespace
 
-bool pngUnpacksPastItsRows(std::span<const std::uint8_t> encoded) {
+PngUnpacking pngUnpacking(std::span<const std::uint8_t> encoded) {
     if (encoded.size() < SIGNATURE.size() || !std::equal(SIGNATURE.begin(), SIGNATURE.end(), encoded.begin()))
-        return false;
+        return PngUnpacking::WithinItsRows;
     const std::span<const std::uint8_t> chunks = encoded.subspan(SIGNATURE.size());
     const std::optional<Layout> layout = readLayout(chunks);
     if (!layout)
-        return false;
+        return PngUnpacking::WithinItsRows;
     UnpackedCount count(unpackedSize(layout->header), layout->bare);
     ChunkWalk walk(chunks);
     for (std::optional<Chunk> chunk = walk.next(); chunk && chunk->type != "IEND"; chunk = walk.next()) {
         if (chunk->type == "IDAT" && !count.feed(chunk->data))
             break;
     }
-    return count.pastBound();
+    return count.result();
 }
 
 } // namespace engine

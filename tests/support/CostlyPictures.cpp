@@ -62,6 +62,90 @@ std::string DeflatedZeros(std::uint64_t count, bool bare) {
     return packed;
 }
 
+/// Deflate's bits run from the lowest of each byte; a code goes from its highest bit.
+class BitWriter {
+public:
+    void Value(std::uint32_t value, int bits) {
+        for (int at = 0; at < bits; ++at)
+            Bit(value >> at & 1);
+    }
+    void Code(std::uint32_t code, int bits) {
+        for (int at = bits - 1; at >= 0; --at)
+            Bit(code >> at & 1);
+    }
+    std::string Bytes() const { return _bytes; }
+
+private:
+    void Bit(std::uint32_t bit) {
+        if (_used % 8 == 0)
+            _bytes.push_back(0);
+        _bytes.back() = static_cast<char>(_bytes.back() | bit << _used % 8);
+        ++_used;
+    }
+
+    std::string _bytes;
+    std::size_t _used = 0;
+};
+
+/// One block whose table gives literal 0 one bit, the end of the block and the longest match two each, and the
+/// nearest distance one bit: after the first zero, each three bits repeat 258 more.
+std::string HandPackedZeros(std::uint64_t count) {
+    constexpr int LONGEST_MATCH = 258;
+    constexpr std::uint32_t ZLIB_HEADER[] = {0x78, 0x01};
+    BitWriter bits;
+    bits.Value(1, 1); // the last block
+    bits.Value(2, 2); // with its own codes
+    bits.Value(287 - 257, 5);
+    bits.Value(1 - 1, 5);
+    // The code lengths' own code, in its fixed order 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1:
+    // two bits each for lengths 0, 1 and 2 and for a run of zeros (18), whose codes are 00, 01, 10 and 11.
+    bits.Value(18 - 4, 4);
+    for (const int length : {0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
+        bits.Value(length, 3);
+    const auto zeros = [&bits](std::uint32_t run) {
+        bits.Code(3, 2);
+        bits.Value(run - 11, 7);
+    };
+    bits.Code(1, 2); // literal 0: 1 bit
+    zeros(138);
+    zeros(117);      // literals 1 to 255
+    bits.Code(2, 2); // the end of the block: 2 bits
+    zeros(28);       // lengths 3 to 257
+    bits.Code(2, 2); // a length of 258: 2 bits
+    bits.Code(0, 2); // symbol 286, which only the table counts
+    bits.Code(1, 2); // distance 1: 1 bit
+    for (std::uint64_t left = count; left > 0;) {
+        if (left == count || left < LONGEST_MATCH) {
+            bits.Code(0, 1);
+            --left;
+        } else {
+            bits.Code(3, 2);
+            bits.Code(0, 1);
+            left -= LONGEST_MATCH;
+        }
+    }
+    bits.Code(2, 2);
+    std::string stream{static_cast<char>(ZLIB_HEADER[0]), static_cast<char>(ZLIB_HEADER[1])};
+    stream += bits.Bytes();
+    // The check of count zeros: its first sum stays 1 and its second is the count.
+    AppendBigEndian(stream, static_cast<std::uint32_t>(count % 65521) << 16 | 1);
+    return stream;
+}
+
+/// Rewrites the window that a zlib stream's header claims, and its header's check with it.
+void ClaimWindow(std::string& stream, int windowLog) {
+    constexpr int METHOD_DEFLATE = 8;
+    constexpr int WINDOW_BASE_LOG = 8;
+    constexpr int CHECK_DIVISOR = 31;
+    constexpr unsigned LEVEL_AND_DICTIONARY = 0xE0;
+    const unsigned method = (windowLog - WINDOW_BASE_LOG) << 4 | METHOD_DEFLATE;
+    unsigned flags = static_cast<unsigned char>(stream[1]) & LEVEL_AND_DICTIONARY;
+    if (const unsigned rest = (method << 8 | flags) % CHECK_DIVISOR; rest != 0)
+        flags += CHECK_DIVISOR - rest;
+    stream[0] = static_cast<char>(method);
+    stream[1] = static_cast<char>(flags);
+}
+
 std::string SmallJpeg(const std::string& folder) {
     const std::string path = folder + "small.jpg";
     if (!engine::Image::blank(8, 8).save(path))
@@ -80,8 +164,15 @@ std::string ZerosPng::Bytes() const {
     const std::string palette =
         colour_type == PALETTE ? Chunk("PLTE", std::string(PALETTE_ENTRY, sizeof PALETTE_ENTRY - 1)) : "";
     const std::string mark = bare ? Chunk("CgBI", std::string(4, '\0')) : "";
-    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette +
-           Chunk("IDAT", DeflatedZeros(unpacked.value_or(Rows()), bare), claimed_length) + Chunk("IEND", "");
+    const std::uint64_t count = unpacked.value_or(Rows());
+    std::string data = extra_code ? HandPackedZeros(count) : DeflatedZeros(count, bare);
+    if (!bare)
+        ClaimWindow(data, claimed_window_log);
+    std::string chunks = data_piece == 0 ? Chunk("IDAT", data, claimed_length) : "";
+    for (std::size_t at = 0; data_piece > 0 && at < data.size(); at += data_piece)
+        chunks += Chunk("IDAT", data.substr(at, data_piece)) + Chunk("IDAT", "");
+    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette + chunks +
+           Chunk("IEND", "");
 }
 
 std::uint64_t ZerosPng::Rows() const {

@@ -21,6 +21,15 @@ struct ZerosPng {
     std::optional<std::uint64_t> unpacked;
     /// What the data chunk says it holds; by default, the truth.
     std::optional<std::uint32_t> claimed_length;
+    /// The window, as a power of two, that the zlib stream's header claims. The decoder reads past any claim, and a
+    /// strict inflater refuses one over 15 outright.
+    int claimed_window_log = 15;
+    /// Packed by hand with a table of 287 codes for literals and lengths, one more than deflate allows: the decoder
+    /// unpacks it all the same, while a strict inflater refuses it at the table.
+    bool extra_code = false;
+    /// The data's bytes a chunk, each chunk followed by an empty one; 0 gives all of it to one chunk. An empty first
+    /// chunk is left out, as the decoder then copies nothing from a null buffer, which the sanitizer stops.
+    std::size_t data_piece = 0;
 
     std::string Bytes() const;
 

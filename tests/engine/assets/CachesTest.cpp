@@ -23,11 +23,13 @@ protected:
                frame("first", "{{0,0},{2,1}}") + frame("second", secondRect) + "</dict></dict></plist>";
     }
 
-    static std::string LargeBomb() {
+    static std::string LargeBomb(ZerosPng bomb = {}) {
         constexpr int SIDE = 4096;
         constexpr std::uint64_t TIMES_ITS_ROWS = 4;
-        const ZerosPng sound{SIDE, SIDE};
-        return ZerosPng{.width = SIDE, .height = SIDE, .unpacked = TIMES_ITS_ROWS * sound.Rows()}.Bytes();
+        bomb.width = SIDE;
+        bomb.height = SIDE;
+        bomb.unpacked = TIMES_ITS_ROWS * bomb.Rows();
+        return bomb.Bytes();
     }
 
     TextureCache& textures = director.getTextures();
@@ -89,6 +91,9 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"unpacks to more", "1x1 pixels"}},
         // Within every limit, but its data unpacks to four times its rows, which the decoder's buffer grew to hold.
         {"large-bomb.png", LargeBomb(), {"unpacks to more", "4096x4096 pixels"}},
+        // The same, in streams that the decoder reads and a strict inflater refuses, which hid them from the count.
+        {"window-bomb.png", LargeBomb({.claimed_window_log = 16}), {"unpacks to more", "4096x4096 pixels"}},
+        {"table-bomb.png", LargeBomb({.extra_code = true}), {"can't be unpacked", "4096x4096 pixels"}},
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"more memory", "1x1 pixels"}},
         // Each scan walks the whole picture again, so thousands of them took minutes.
         {"scans.jpg", JpegOfScans(65, temp.Path()), {"65 scans", "the 64"}},

@@ -54,6 +54,12 @@ TEST(Image, APngLoadsWhenItsDataUnpacksToItsRowsAndIsRefusedOneBytePast) {
         {{.width = 259, .height = 7, .bit_depth = 2, .colour_type = 6}, LOADS},
         {{.width = 259, .height = 7, .bit_depth = 4, .colour_type = 2, .interlaced = true}, !LOADS},
         {{.width = 259, .height = 7, .bare = true}, !LOADS},
+        // The decoder reads past the window that a stream claims, whatever it is.
+        {{.width = 300, .height = 200, .claimed_window_log = 16}, LOADS},
+        {{.width = 300, .height = 200, .claimed_window_log = 9}, LOADS},
+        // Data, and the stream's header, spread over many chunks, some of them empty.
+        {{.width = 300, .height = 200, .data_piece = 1}, LOADS},
+        {{.width = 300, .height = 200, .claimed_window_log = 16, .data_piece = 1}, LOADS},
     };
     const auto decode = [](const std::string& bytes, std::string& why) {
         return Image::decode(engine::Bytes(bytes.begin(), bytes.end()), INT_MAX, &why);
@@ -61,7 +67,8 @@ TEST(Image, APngLoadsWhenItsDataUnpacksToItsRowsAndIsRefusedOneBytePast) {
     for (auto [png, loads] : kinds) {
         SCOPED_TRACE(testing::Message() << png.width << "x" << png.height << ", " << png.bit_depth << " bits, colour "
                                         << png.colour_type << (png.interlaced ? ", interlaced" : "")
-                                        << (png.bare ? ", bare" : ""));
+                                        << (png.bare ? ", bare" : "") << ", window 2^" << png.claimed_window_log << ", "
+                                        << png.data_piece << " bytes a chunk");
         std::string why;
         const Image sound = decode(png.Bytes(), why);
         EXPECT_EQ(sound.width, loads ? png.width : 0) << why;
@@ -72,5 +79,17 @@ TEST(Image, APngLoadsWhenItsDataUnpacksToItsRowsAndIsRefusedOneBytePast) {
         EXPECT_TRUE(decode(png.Bytes(), why).empty());
         EXPECT_EQ(why, "unpacks to more than a picture of " + std::to_string(png.width) + "x" +
                            std::to_string(png.height) + " pixels holds");
+    }
+}
+
+TEST(Image, APngWhoseDataCanNotBeCountedIsRefusedBeforeTheDecoderUnpacksIt) {
+    // The decoder takes a table that deflate does not allow, and so would unpack such data past its rows unseen.
+    for (const std::uint64_t past : {0, 1}) {
+        ZerosPng png{.width = 300, .height = 200, .extra_code = true};
+        png.unpacked = png.Rows() + past;
+        const std::string bytes = png.Bytes();
+        std::string why;
+        EXPECT_TRUE(Image::decode(engine::Bytes(bytes.begin(), bytes.end()), INT_MAX, &why).empty());
+        EXPECT_EQ(why, "has data that can't be unpacked, as a picture of 300x200 pixels must be") << past;
     }
 }
