@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <limits>
+
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -217,50 +220,42 @@ TEST_F(SaveDataTest, SavesThatCannotBeReadAreKeptOutOfTheRotation) {
 }
 
 // While the host refuses the folder (made read-only, or taken by another copy of the game), the copies that the load
-// held back are left where they are for a later save, and the refusal is said once.
+// held back are left where they are for a later save, and the refusal is said once. A folder that the host refuses
+// when the held changes look, and takes a moment later, must not let that save write before them either: the rotation
+// would push the copies that wait to be set aside out of their names.
 TEST_F(SaveDataTest, SavesThatCannotBeReadWaitInAFolderThatIsRefused) {
-    const TempFolder& folder = game.SaveFolder();
-    game.Kill();
-    folder.Write("gzk2.sav", "latest");
-    folder.Write("gzk2previous.sav", "older");
-    game.LaunchUntilSaveLoaded();
-    engine::files::setWritablePathGuard([] { return std::optional<std::string>("it may not be written"); });
-    EXPECT_FALSE(Save().SaveGame());
-    EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre("error saving knSaveData: cannot save in " + folder.Path() + ": it may not be written"));
-    EXPECT_EQ(folder.Read("gzk2.sav"), "latest");
-    EXPECT_EQ(folder.Read("gzk2previous.sav"), "older");
+    struct Refusal {
+        const char* name;
+        int looks_refused;
+    };
+    constexpr int EVERY_LOOK = std::numeric_limits<int>::max();
+    for (const Refusal refusal : {Refusal{"for good", EVERY_LOOK}, Refusal{"for a moment", 1}}) {
+        SCOPED_TRACE(refusal.name);
+        const TempFolder& folder = game.SaveFolder();
+        game.Kill();
+        folder.Write("gzk2.sav", "latest");
+        folder.Write("gzk2previous.sav", "older");
+        game.LaunchUntilSaveLoaded();
+        int looks = 0;
+        engine::files::setWritablePathGuard([&looks, refusal] {
+            return ++looks <= refusal.looks_refused ? std::optional<std::string>("it may not be written")
+                                                    : std::nullopt;
+        });
+        EXPECT_FALSE(Save().SaveGame());
+        engine::files::setWritablePathGuard(nullptr);
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("error saving knSaveData: cannot save in " + folder.Path() +
+                                                         ": it may not be written"));
+        EXPECT_EQ(folder.Read("gzk2.sav"), "latest");
+        EXPECT_EQ(folder.Read("gzk2previous.sav"), "older");
 
-    engine::files::setWritablePathGuard(nullptr);
-    ASSERT_TRUE(Save().SaveGame());
-    EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre(testing::EndsWith("gzk2.sav.unread1"), testing::EndsWith("gzk2previous.sav.unread1")));
-    EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest");
-    EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
-}
-
-// A folder that the host refuses when the held changes look, and takes a moment later, must not let the save write
-// before them: the rotation would push the copies that wait to be set aside out of their names.
-TEST_F(SaveDataTest, ASaveWaitsForTheChangesThatAFolderRefusedForAMomentHeldBack) {
-    const TempFolder& folder = game.SaveFolder();
-    game.Kill();
-    folder.Write("gzk2.sav", "latest");
-    folder.Write("gzk2previous.sav", "older");
-    game.LaunchUntilSaveLoaded();
-    int looks = 0;
-    engine::files::setWritablePathGuard(
-        [&looks] { return ++looks == 1 ? std::optional<std::string>("it may not be written") : std::nullopt; });
-    EXPECT_FALSE(Save().SaveGame());
-    engine::files::setWritablePathGuard(nullptr);
-    EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre("error saving knSaveData: cannot save in " + folder.Path() + ": it may not be written"));
-    EXPECT_EQ(folder.Read("gzk2.sav"), "latest");
-    EXPECT_EQ(folder.Read("gzk2previous.sav"), "older");
-
-    ASSERT_TRUE(Save().SaveGame());
-    game.Log().TakeErrors();
-    EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest");
-    EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
+        ASSERT_TRUE(Save().SaveGame());
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre(testing::EndsWith("gzk2.sav.unread1"), testing::EndsWith("gzk2previous.sav.unread1")));
+        EXPECT_EQ(folder.Read("gzk2.sav.unread1"), "latest");
+        EXPECT_EQ(folder.Read("gzk2previous.sav.unread1"), "older");
+        for (const char* name : {"gzk2.sav.unread1", "gzk2previous.sav.unread1"})
+            std::filesystem::remove(folder.Path() + name);
+    }
 }
 
 TEST_F(SaveDataTest, AHugeFileIsSetAsideAndTheNextCopyIsUsed) {
