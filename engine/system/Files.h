@@ -45,13 +45,27 @@ std::optional<std::uint64_t> size(const std::string& path);
 /// Far more than any file that the game ships, so a read is refused before it asks for memory that isn't there.
 inline constexpr std::uint64_t MAX_DATA_FILE_SIZE = std::uint64_t{64} << 20;
 
-/// Why a read gave nothing.
-enum class ReadFailure { Missing = 0, Denied = 1, TooLarge = 2, Damaged = 3 };
+/// Why a read gave nothing. Only `Missing`, `TooLarge` and `Damaged` say anything of what lies under the name; a file
+/// that was `Denied` or whose read `Failed` may be whole, and a later read may well succeed.
+enum class ReadFailure {
+    Missing = 0,
+    /// Its permissions, or another user's file.
+    Denied = 1,
+    TooLarge = 2,
+    /// Something that is no plain file has the name: a folder, a fifo, or a link that the read may not follow.
+    Damaged = 3,
+    /// The system could not open, look at or read it (an input or output error, no memory, no descriptor left).
+    Failed = 4,
+};
 
-/// The whole file, when it holds no more than `limit` bytes. A file that is there but may not be opened (its
-/// permissions, another user's file) is told apart from one that is missing; `why` then receives the system's reason.
+/// Whether a read goes through a link that has the file's name.
+enum class Links { Followed = 0, Refused = 1 };
+
+/// The whole file, when it holds no more than `limit` bytes. For a file that is there but was `Denied` or `Failed`,
+/// `why` receives the system's reason. With `Links::Refused`, a link under the name is `Damaged`, and whatever it
+/// points to is never opened.
 std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DATA_FILE_SIZE,
-                          ReadFailure* failure = nullptr, std::string* why = nullptr);
+                          ReadFailure* failure = nullptr, std::string* why = nullptr, Links links = Links::Followed);
 
 /// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
 /// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a

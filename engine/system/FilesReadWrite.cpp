@@ -117,7 +117,8 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure, std::string* reason) {
+std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure, std::string* reason,
+                          Links links) {
     ReadFailure ignored = ReadFailure::Missing;
     ReadFailure& why = failure ? *failure : ignored;
     const std::optional<std::string> found = resolve(path);
@@ -127,7 +128,8 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFail
     }
 
     // Not blocking keeps a fifo that took the file's place since it was resolved from holding the game up.
-    const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
+    const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
     struct stat info {};
     if (file.get() < 0) {
         why = failureOfOpen(errno);
