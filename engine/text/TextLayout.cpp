@@ -13,6 +13,8 @@ constexpr char32_t FIRST_ICON = 0x80;
 constexpr char32_t LAST_ICON = 0x8B;
 constexpr char32_t FIRST_HANGUL = 0xAC00;
 constexpr char32_t LAST_HANGUL = 0xD7A3;
+/// The line breaker's mark for the end of the text, which Unicode breaks as it does a letter.
+constexpr char32_t END_OF_TEXT_MARK = 0xFFFF;
 
 // A line that was measured to fit must still fit after its width has been through a multiplication and a division.
 constexpr float WIDTH_TOLERANCE = 0.01f;
@@ -34,9 +36,11 @@ struct Line {
 };
 
 /// To Unicode the icons are control codes, one of them even a line end, and Korean may break between any two
-/// syllables, which in short centred texts reads as a fault.
+/// syllables, which in short centred texts reads as a fault. The line breaker takes its end mark inside a text for
+/// the end, and aborts the program.
 bool breaksLikeALetter(char32_t code) {
-    return (code >= FIRST_ICON && code <= LAST_ICON) || (code >= FIRST_HANGUL && code <= LAST_HANGUL);
+    return (code >= FIRST_ICON && code <= LAST_ICON) || (code >= FIRST_HANGUL && code <= LAST_HANGUL) ||
+           code == END_OF_TEXT_MARK;
 }
 
 void markBreaks(std::vector<Character>& characters) {

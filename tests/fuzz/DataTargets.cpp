@@ -56,7 +56,7 @@ public:
             UsePack(*packs.GetClassicPack(index));
         for (const Pack* pack : packs.GetDailyPacks(0))
             UsePack(*pack);
-        _app.Log().TakeErrors();
+        _app.Log().Clear();
     }
 
 private:
@@ -80,7 +80,7 @@ public:
             knFormatPattern(text, {12, "March", 0.5});
             knFormatPattern(text, {"March", 12});
         }
-        _app.Log().TakeErrors();
+        _app.Log().Clear();
     }
 
 private:
@@ -97,7 +97,7 @@ public:
         EXPECT_TRUE(std::isfinite(label->getBoundingBox().size.width));
         label->removeFromParent();
         knGenerics::RemoveTags(input, "color", /*keepContent=*/false);
-        _app.Log().TakeErrors();
+        _app.Log().Clear();
     }
 
 private:

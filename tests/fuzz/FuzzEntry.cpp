@@ -8,7 +8,9 @@
 
 namespace {
 
-/// The drivers record all that the application does, so it is started afresh before that fills the memory.
+/// The game's log store keeps every report, and the drivers what the application sends out, so it is started afresh
+/// before that fills the memory. The targets forget the engine's log after each input, as one input may log thousands
+/// of lines.
 constexpr int INPUTS_PER_LAUNCH = 20000;
 
 const FuzzTarget::Kind& ChooseKind() {

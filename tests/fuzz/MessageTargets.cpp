@@ -24,7 +24,7 @@ public:
     void Feed(const std::string& input) override {
         _Download(input);
         _Download(PackKnz(input));
-        _game.Log().TakeErrors();
+        _game.Log().Clear();
     }
 
 private:
@@ -76,7 +76,7 @@ public:
         _game.Advance(2);
         knUI::UICallback("caui_error:ok", knUIType::Silent);
         _game.Shell().TakeMessages();
-        _game.Log().TakeErrors();
+        _game.Log().Clear();
     }
 
 private:

@@ -61,7 +61,7 @@ public:
         Load(_game.Save(), block);
         UseAndSave(_game.Save());
         _game.Shell().TakeMessages();
-        _game.Log().TakeErrors();
+        _game.Log().Clear();
     }
 
 private:
@@ -81,7 +81,7 @@ public:
         _game.Save()._Reset();
         if (_importer->Load(_game.Save(), transport))
             UseAndSave(_game.Save());
-        _game.Log().TakeErrors();
+        _game.Log().Clear();
     }
 
 private:

@@ -28,3 +28,9 @@ std::vector<std::string> LogCapture::Lines() const {
     const std::scoped_lock lock(_mutex);
     return _lines;
 }
+
+void LogCapture::Clear() {
+    const std::scoped_lock lock(_mutex);
+    _lines.clear();
+    _errors.clear();
+}

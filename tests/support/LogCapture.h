@@ -18,6 +18,9 @@ public:
     /// Every line so far, errors included.
     std::vector<std::string> Lines() const;
 
+    /// Forgets every line so far and claims the errors among them, for a driver that feeds the application without end.
+    void Clear();
+
 private:
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;

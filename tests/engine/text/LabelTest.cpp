@@ -106,3 +106,11 @@ TEST_F(LabelTest, AMissingGlyphOrBadUtf8IsLoggedAndLeftOut) {
         ExpectOneError("no glyph");
     }
 }
+
+TEST_F(LabelTest, WrapsATextThatHoldsTheLineBreakersEndMark) {
+    Label* label = Add("b", 8);
+    label->setString("aa \uFFFFbb");
+    ExpectOneError("no glyph");
+    EXPECT_EQ(label->getContentSize(), (Size{4, 4}));
+    EXPECT_EQ(label->getLineCount(), 2);
+}
