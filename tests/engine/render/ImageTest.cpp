@@ -131,6 +131,8 @@ TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
 TEST(Image, ASixteenBitPictureTakesLittleMoreThanItsPixelsEvenTwoAtOnce) {
     // The reader's rows, its inflater and the chunks that it keeps.
     constexpr std::uint64_t READER = std::uint64_t{16} << 20;
+    // The address sanitizer keeps a byte of its own beside every eight of a block, and the bound holds under it too.
+    constexpr std::uint64_t SANITIZER_SHARE = 8;
     constexpr int SIDE = 8192;
     const std::string plain = ZerosPng{.width = SIDE, .height = SIDE, .bit_depth = 16}.Bytes();
     const std::string interlaced = ZerosPng{.width = SIDE, .height = SIDE, .bit_depth = 16, .interlaced = true}.Bytes();
@@ -146,5 +148,6 @@ TEST(Image, ASixteenBitPictureTakesLittleMoreThanItsPixelsEvenTwoAtOnce) {
     auto second = std::async(std::launch::async, decode, interlaced);
     EXPECT_EQ(first.get(), std::pair(SIDE, SIDE));
     EXPECT_EQ(second.get(), std::pair(SIDE, SIDE));
-    EXPECT_LT(PeakMemoryOf(getpid()) - before, 2 * (Image::byteCount(SIDE, SIDE) + READER));
+    const std::uint64_t pixels = Image::byteCount(SIDE, SIDE);
+    EXPECT_LT(PeakMemoryOf(getpid()) - before, 2 * (pixels + pixels / SANITIZER_SHARE + READER));
 }
