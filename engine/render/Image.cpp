@@ -37,10 +37,15 @@ Image Image::blank(int width, int height) {
 
 Image Image::load(const std::string& file, int largestSide, std::string* error) {
     const std::optional<Bytes> encoded = files::read(file);
+    if (!encoded || encoded->empty()) {
+        if (error)
+            *error = "cannot read the picture " + file;
+        return {};
+    }
     std::string why;
-    Image picture = encoded ? decode(*encoded, largestSide, &why) : Image{};
+    Image picture = decode(*encoded, largestSide, &why);
     if (picture.empty() && error)
-        *error = why.empty() ? "cannot read the picture " + file : "the picture " + file + " " + why;
+        *error = "the picture " + file + " " + why;
     return picture;
 }
 

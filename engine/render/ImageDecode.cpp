@@ -1,184 +1,110 @@
 #include "engine/render/Image.h"
-#include "engine/render/PngCheck.h"
+
+#include <spng.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
-// Decoding outside bytes. The decoder is compiled here, for PNG and JPEG alone, so that every block of memory that it
-// asks for is weighed against what the picture it is decoding may take.
-namespace {
-
-/// The memory that the decoder may hold, on this thread, for the picture that it is decoding now.
-struct DecoderBudget {
-    std::size_t limit = 0;
-    std::size_t held = 0;
-    bool exceeded = false;
-};
-
-thread_local DecoderBudget* decoder_budget = nullptr;
-
-/// Each block begins with its size, so that growing or freeing it knows what it gives back.
-constexpr std::size_t BLOCK_HEADER = alignof(std::max_align_t);
-
-std::size_t blockSize(const std::uint8_t* start) {
-    std::size_t size = 0;
-    std::memcpy(&size, start, sizeof size);
-    return size;
-}
-
-void* reallocateForDecoder(void* block, std::size_t size) {
-    auto* start = block ? static_cast<std::uint8_t*>(block) - BLOCK_HEADER : nullptr;
-    const std::size_t old = start ? blockSize(start) : 0;
-    DecoderBudget* budget = decoder_budget;
-    const std::size_t others = budget ? budget->held - old : 0;
-    if (budget ? size > budget->limit || others > budget->limit - size : size > SIZE_MAX - BLOCK_HEADER) {
-        if (budget)
-            budget->exceeded = true;
-        return nullptr;
-    }
-    // On failure the old block stays, as the decoder frees it itself.
-    auto* grown = static_cast<std::uint8_t*>(std::realloc(start, BLOCK_HEADER + size));
-    if (!grown)
-        return nullptr;
-    if (budget)
-        budget->held = others + size;
-    std::memcpy(grown, &size, sizeof size);
-    return grown + BLOCK_HEADER;
-}
-
-void freeForDecoder(void* block) {
-    if (!block)
-        return;
-    auto* start = static_cast<std::uint8_t*>(block) - BLOCK_HEADER;
-    if (decoder_budget)
-        decoder_budget->held -= blockSize(start);
-    std::free(start);
-}
-
-} // namespace
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-// The decoder's reasons go into one static buffer, which two picture workers would write at once; nothing reads them.
-#define STBI_NO_FAILURE_STRINGS
-#define STBI_MALLOC(size) reallocateForDecoder(nullptr, size)
-#define STBI_REALLOC(block, size) reallocateForDecoder(block, size)
-#define STBI_FREE(block) freeForDecoder(block)
-#include <stb_image.h>
-
+// Decoding outside bytes, with a reader made for them: it holds what it may keep within limits of its own, and decodes
+// the rows one by one straight into the picture's pixels, so a picture costs its own size and little more.
 namespace engine {
 namespace {
 
-/// The memory of the header reader, which needs a few kilobytes, and of the fixed tables of a decoder and the padded
-/// blocks of a tiny JPEG, which a few megabytes hold.
-constexpr std::size_t DECODER_SLACK = std::size_t{16} << 20;
-
-/// Decoding takes a few times the picture's own bytes. A PNG of 16 bits a channel holds its unpacked rows (8 bytes a
-/// pixel) beside its pixels at that depth (8 more) and then their conversion to 8 bits (4); an interlaced one holds one
-/// pass more, at most half as much again. A progressive JPEG holds, for each of at most 4 components, 2 bytes of
-/// coefficients and 1 of samples a pixel beside its 4 of result. Each stays within 8 times the 4 bytes of a pixel.
-constexpr std::size_t DECODER_WORK_PER_BYTE = 8;
-
 constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
 
-/// A progressive JPEG has about ten scans, and each scan walks every block of the picture again, so that a small file
-/// of thousands of empty scans kept the decoder, and a game that was asked to quit, busy for minutes.
-constexpr int MAX_SCANS = 64;
+/// The chunks beside the pixels (texts, colour profiles) are read and kept, unpacked, though nothing here uses them. A
+/// sound picture's take a few kilobytes; without these limits, half a megabyte of packed text took 512 MiB and seconds.
+constexpr std::size_t LARGEST_KEPT_CHUNK = MEBIBYTE;
+constexpr std::size_t ALL_KEPT_CHUNKS = 4 * MEBIBYTE;
 
-constexpr std::uint8_t MARKER = 0xFF;
-constexpr std::uint8_t START_OF_IMAGE = 0xD8;
-constexpr std::uint8_t START_OF_SCAN = 0xDA;
+/// Every PNG begins so.
+constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-bool isJpeg(std::span<const std::uint8_t> encoded) {
-    return encoded.size() >= 2 && encoded[0] == MARKER && encoded[1] == START_OF_IMAGE;
-}
+/// Where the header holds the declared width and then the height: after the signature, and the header chunk's length
+/// and type.
+constexpr std::size_t DECLARED_SIZE_AT = 16;
 
-/// At least the scans that the decoder would read: each begins with these two bytes, which the coded data between
-/// markers never holds.
-int countScans(std::span<const std::uint8_t> encoded) {
-    int scans = 0;
-    for (std::size_t at = 1; at < encoded.size(); ++at)
-        scans += encoded[at - 1] == MARKER && encoded[at] == START_OF_SCAN;
-    return scans;
-}
+using Reader = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
 
-/// Lends the decoder a budget for the length of the scope.
-class BudgetScope {
-public:
-    explicit BudgetScope(DecoderBudget& budget) { decoder_budget = &budget; }
-    ~BudgetScope() { decoder_budget = nullptr; }
-    BudgetScope(const BudgetScope&) = delete;
-    BudgetScope& operator=(const BudgetScope&) = delete;
-};
-
-std::string sizeText(int width, int height) {
+std::string sizeText(std::uint32_t width, std::uint32_t height) {
     return std::to_string(width) + "x" + std::to_string(height) + " pixels";
 }
 
-/// Why a picture that declares that size, in those bytes, may not be decoded at all. The memory is judged first, as it
-/// is the same on every machine.
-std::optional<std::string> judge(std::span<const std::uint8_t> encoded, int width, int height, int largestSide) {
-    if (const std::size_t bytes = Image::byteCount(width, height); bytes > Image::MAX_BYTES)
+/// Why a picture that declares that size may not be decoded at all. The memory is judged first, as it is the same on
+/// every machine.
+std::optional<std::string> judge(std::uint32_t width, std::uint32_t height, int largestSide) {
+    if (const std::uint64_t bytes = std::uint64_t{width} * height * Image::CHANNELS; bytes > Image::MAX_BYTES)
         return "is " + sizeText(width, height) + ", which would take " +
                std::to_string((bytes + MEBIBYTE - 1) / MEBIBYTE) + " MiB decoded, more than the " +
                std::to_string(Image::MAX_BYTES / MEBIBYTE) + " MiB that a picture may take";
-    if (std::max(width, height) > largestSide)
+    if (std::int64_t{std::max(width, height)} > largestSide)
         return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
                " a side that can be shown";
-    if (const int scans = isJpeg(encoded) ? countScans(encoded) : 0; scans > MAX_SCANS)
-        return "has " + std::to_string(scans) + " scans, more than the " + std::to_string(MAX_SCANS) +
-               " that a picture may have";
-    switch (pngUnpacking(encoded)) {
-    case PngUnpacking::WithinItsRows:
-        return std::nullopt;
-    case PngUnpacking::PastItsRows:
-        return "unpacks to more than a picture of " + sizeText(width, height) + " holds";
-    case PngUnpacking::Unreadable:
-        return "has data that can't be unpacked, as a picture of " + sizeText(width, height) + " must be";
-    }
     return std::nullopt;
+}
+
+std::uint32_t bigEndianAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
+}
+
+/// The reader refuses a side past its limit as soon as it has read it, without telling the size, so the size is taken
+/// from the header itself to say why.
+std::string refusalPastTheLimits(std::span<const std::uint8_t> encoded, int largestSide) {
+    if (encoded.size() < DECLARED_SIZE_AT + 8)
+        return "is damaged: its header is cut short";
+    const std::uint32_t width = bigEndianAt(encoded, DECLARED_SIZE_AT);
+    const std::uint32_t height = bigEndianAt(encoded, DECLARED_SIZE_AT + 4);
+    return judge(width, height, largestSide).value_or("is " + sizeText(width, height) + ", more than may be decoded");
+}
+
+bool isPng(std::span<const std::uint8_t> encoded) {
+    return encoded.size() >= std::size(SIGNATURE) && std::ranges::equal(encoded.first(std::size(SIGNATURE)), SIGNATURE);
+}
+
+std::string damage(int failure) {
+    if (failure == SPNG_ECHUNK_LIMITS)
+        return "keeps more beside its pixels than the " + std::to_string(ALL_KEPT_CHUNKS / MEBIBYTE) +
+               " MiB that a picture may";
+    return std::string("is damaged: ") + spng_strerror(failure);
 }
 
 } // namespace
 
 Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why) {
-    if (encoded.empty() || encoded.size() > INT_MAX)
-        return {};
-    const auto size = static_cast<int>(encoded.size());
-    DecoderBudget budget{DECODER_SLACK};
-    const BudgetScope scope(budget);
-
-    int width = 0;
-    int height = 0;
-    if (!stbi_info_from_memory(encoded.data(), size, &width, &height, nullptr))
-        return {};
-    if (const std::optional<std::string> refusal = judge(encoded, width, height, largestSide)) {
+    const auto fail = [why](std::string reason) {
         if (why)
-            *why = *refusal;
-        return {};
+            *why = std::move(reason);
+        return Image{};
+    };
+    if (!isPng(encoded))
+        return fail("is not a PNG");
+    const Reader png(spng_ctx_new(0), spng_ctx_free);
+    if (!png)
+        return fail("can't be decoded, as there is no memory for the reader");
+    // No side of a picture that the judge would take is longer than this.
+    const auto longestSide =
+        static_cast<std::uint32_t>(std::min<std::size_t>(std::max(largestSide, 1), MAX_BYTES / CHANNELS));
+    spng_set_image_limits(png.get(), longestSide, longestSide);
+    spng_set_chunk_limits(png.get(), LARGEST_KEPT_CHUNK, ALL_KEPT_CHUNKS);
+    spng_ihdr header{};
+    if (const int failure = spng_set_png_buffer(png.get(), encoded.data(), encoded.size()))
+        return fail(damage(failure));
+    if (const int failure = spng_get_ihdr(png.get(), &header)) {
+        const bool pastTheLimits = failure == SPNG_EUSER_WIDTH || failure == SPNG_EUSER_HEIGHT;
+        return fail(pastTheLimits ? refusalPastTheLimits(encoded, largestSide) : damage(failure));
     }
+    if (std::optional<std::string> refusal = judge(header.width, header.height, largestSide))
+        return fail(std::move(*refusal));
 
-    budget.limit = encoded.size() + DECODER_WORK_PER_BYTE * byteCount(width, height) + DECODER_SLACK;
-    int decodedWidth = 0;
-    int decodedHeight = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(encoded.data(), size, &decodedWidth, &decodedHeight, nullptr, CHANNELS), stbi_image_free);
-    if (!pixels) {
-        if (budget.exceeded && why)
-            *why = "asks for more memory to decode than a picture of " + sizeText(width, height) + " needs";
-        return {};
-    }
-    if (decodedWidth != width || decodedHeight != height)
-        return {};
-    return {width, height, Bytes(pixels.get(), pixels.get() + byteCount(width, height))};
+    Image picture = blank(static_cast<int>(header.width), static_cast<int>(header.height));
+    // Without gamma correction, as the art is drawn for the screen as it is.
+    if (const int failure =
+            spng_decode_image(png.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return fail(damage(failure));
+    return picture;
 }
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "framework/core/knGenerics.h"
 #include "framework/core/knTextCSVParser.h"
 #include "framework/ui/knLabel.h"
@@ -16,6 +17,10 @@ namespace {
 
 /// A larger grid finds nothing new, and takes seconds under the sanitizers.
 constexpr int MOST_CELLS = 40 * 40;
+
+/// A picture of this much a side is decoded within a millisecond, so the fuzzer tries many; a larger one only costs
+/// more of the same rows.
+constexpr int LARGEST_PICTURE_SIDE = 512;
 
 /// However odd the level, its solution meets its numbers, so no deduction may contradict it.
 void Solve(const Level& level) {
@@ -104,6 +109,27 @@ private:
     TestApp _app{TestApp::Load::Texts};
 };
 
+/// A picture is refused, with its reason, or holds all the pixels of its size, within the limits that it was read with;
+/// and the texture cache premultiplies it.
+class PictureTarget : public FuzzTarget {
+public:
+    void Feed(const std::string& input) override {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(input.data());
+        std::string why;
+        const Image picture = Image::decode({bytes, input.size()}, LARGEST_PICTURE_SIDE, &why);
+        if (picture.empty()) {
+            EXPECT_NE(why, "");
+            return;
+        }
+        EXPECT_GT(std::min(picture.width, picture.height), 0);
+        EXPECT_LE(std::max(picture.width, picture.height), LARGEST_PICTURE_SIDE);
+        EXPECT_EQ(picture.rgba.size(), Image::byteCount(picture.width, picture.height));
+        EXPECT_LE(picture.rgba.size(), Image::MAX_BYTES);
+        Image shown = picture;
+        shown.premultiply();
+    }
+};
+
 } // namespace
 
 std::unique_ptr<FuzzTarget> MakePackFileTarget() {
@@ -116,4 +142,8 @@ std::unique_ptr<FuzzTarget> MakeTextTableTarget() {
 
 std::unique_ptr<FuzzTarget> MakeMarkupTarget() {
     return std::make_unique<MarkupTarget>();
+}
+
+std::unique_ptr<FuzzTarget> MakePictureTarget() {
+    return std::make_unique<PictureTarget>();
 }

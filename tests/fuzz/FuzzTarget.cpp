@@ -7,6 +7,7 @@ std::span<const FuzzTarget::Kind> FuzzTarget::GetKinds() {
         {"pack_file", MakePackFileTarget},
         {"text_table", MakeTextTableTarget},
         {"markup", MakeMarkupTarget},
+        {"picture", MakePictureTarget},
         {"config_answer", MakeConfigAnswerTarget},
         {"shell_messages", MakeShellMessagesTarget},
     };

@@ -27,5 +27,6 @@ std::unique_ptr<FuzzTarget> MakeLegacySaveTarget();
 std::unique_ptr<FuzzTarget> MakePackFileTarget();
 std::unique_ptr<FuzzTarget> MakeTextTableTarget();
 std::unique_ptr<FuzzTarget> MakeMarkupTarget();
+std::unique_ptr<FuzzTarget> MakePictureTarget();
 std::unique_ptr<FuzzTarget> MakeConfigAnswerTarget();
 std::unique_ptr<FuzzTarget> MakeShellMessagesTarget();

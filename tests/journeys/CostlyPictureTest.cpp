@@ -35,3 +35,27 @@ TEST_F(CostlyPictureTest, AHugeBackgroundIsRefusedInOneLineAndTheGamePlaysOnWith
     EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("the picture bg.png is 16384x16384 pixels"),
                                                                   HasSubstr("1024 MiB"), HasSubstr("256 MiB"))));
 }
+
+TEST_F(CostlyPictureTest, AJpegUnderThePictureOfBlankIsRefusedByNameAndTheGamePlaysOnStartAfterStart) {
+    // A reader of JPEGs read such a one's tables uninitialised, and the game died in four starts of ten.
+    constexpr int STARTS = 10;
+    const TempFolder elsewhere;
+    const std::string data = elsewhere.Path() + "data/";
+    real.executable = CopyGame(elsewhere.Path());
+    MakeDataWith(data, {"sd/blank.png", "hd/blank.png"}, JpegWithoutCodeTables(elsewhere.Path()));
+    twin.GetDevice().data_folder = data;
+    twin.StartAsReturningPlayer();
+    EXPECT_THAT(twin.Log().TakeErrors(), testing::Each(HasSubstr("blank.png")));
+    real.TakeSaveFromTwin();
+
+    for (int start = 0; start < STARTS; ++start) {
+        SCOPED_TRACE(start);
+        game = real.LaunchInWindow();
+        ASSERT_TRUE(Sees(real.Shows("play")));
+        real.Display().CloseWindow();
+        EXPECT_EQ(game->Wait(), 0) << game->Errors();
+        // The reader's, and that of the graphics manager, which goes on without the picture.
+        EXPECT_THAT(ErrorLines(), testing::ElementsAre(HasSubstr("the picture blank.png is not a PNG"),
+                                                       HasSubstr("could not load blank.png")));
+    }
+}

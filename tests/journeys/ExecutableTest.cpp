@@ -169,9 +169,13 @@ TEST_F(ExecutableTest, WithADamagedOrOversizedIconItSaysSoInOneLineAndPlaysOnWit
         EXPECT_EQ(game->Wait(), 0) << game->Errors();
         EXPECT_THAT(ErrorLines(), testing::ElementsAre(testing::AllOf(HasSubstr("icon.png"), HasSubstr(reason))));
     };
-    for (const Damage damage : DAMAGES)
+    const std::map<Damage, const char*> reasons{{Damage::Removed, "cannot read"},
+                                                {Damage::Emptied, "cannot read"},
+                                                {Damage::CutShort, "is damaged"},
+                                                {Damage::RandomBytes, "is not a PNG"}};
+    for (const auto& [damage, reason] : reasons)
         playWith(
-            NameOf(damage), [&](const std::string& data) { MakeDamagedData(data, "icon.png", damage); }, "cannot read");
+            NameOf(damage), [&](const std::string& data) { MakeDamagedData(data, "icon.png", damage); }, reason);
     playWith(
         "Oversized", [&](const std::string& data) { MakeDataWith(data, {"icon.png"}, oversized); },
         "4096x4096 pixels, more than the 1024 a side");

@@ -19,8 +19,12 @@ constexpr char PALETTE_ENTRY[] = "\0\0\0";
 /// The marker of a baseline frame, whose height and width follow its length and precision.
 constexpr char START_OF_FRAME[] = "\xFF\xC0";
 constexpr std::size_t FRAME_HEIGHT_OFFSET = 5;
-constexpr char START_OF_SCAN[] = "\xFF\xDA";
-constexpr char END_OF_IMAGE[] = "\xFF\xD9";
+/// The marker of a segment of code tables, whose length follows.
+constexpr char DEFINE_CODE_TABLES[] = "\xFF\xC4";
+/// A table gives how many codes it has of each length from 1 to 16 bits, then the symbol of each code.
+constexpr std::size_t TABLE_LENGTHS = 16;
+/// One more than a table of 8-bit symbols may have.
+constexpr std::size_t TOO_MANY_CODES = 257;
 
 void AppendBigEndian(std::string& bytes, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -37,13 +41,13 @@ std::string Chunk(const std::string& type, const std::string& data, std::optiona
 }
 
 /// Zeros compress a thousand to one, so even a gigabyte is deflated a piece at a time.
-std::string DeflatedZeros(std::uint64_t count, bool bare) {
+std::string DeflatedZeros(std::uint64_t count) {
     constexpr std::size_t PIECE = std::size_t{1} << 20;
     const std::vector<Bytef> zeros(PIECE);
     std::vector<Bytef> out(PIECE);
     std::string packed;
     z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, bare ? -MAX_WBITS : MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, MAX_WBITS, MAX_MEM_LEVEL, Z_RLE);
     int flush = Z_NO_FLUSH;
     while (flush != Z_FINISH) {
         const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(count, PIECE));
@@ -62,88 +66,40 @@ std::string DeflatedZeros(std::uint64_t count, bool bare) {
     return packed;
 }
 
-/// Deflate's bits run from the lowest of each byte; a code goes from its highest bit.
-class BitWriter {
-public:
-    void Value(std::uint32_t value, int bits) {
-        for (int at = 0; at < bits; ++at)
-            Bit(value >> at & 1);
-    }
-    void Code(std::uint32_t code, int bits) {
-        for (int at = bits - 1; at >= 0; --at)
-            Bit(code >> at & 1);
-    }
-    std::string Bytes() const { return _bytes; }
-
-private:
-    void Bit(std::uint32_t bit) {
-        if (_used % 8 == 0)
-            _bytes.push_back(0);
-        _bytes.back() = static_cast<char>(_bytes.back() | bit << _used % 8);
-        ++_used;
-    }
-
-    std::string _bytes;
-    std::size_t _used = 0;
-};
-
-/// One block whose table gives literal 0 one bit, the end of the block and the longest match two each, and the
-/// nearest distance one bit: after the first zero, each three bits repeat 258 more.
-std::string HandPackedZeros(std::uint64_t count) {
-    constexpr int LONGEST_MATCH = 258;
-    constexpr std::uint32_t ZLIB_HEADER[] = {0x78, 0x01};
-    BitWriter bits;
-    bits.Value(1, 1); // the last block
-    bits.Value(2, 2); // with its own codes
-    bits.Value(287 - 257, 5);
-    bits.Value(1 - 1, 5);
-    // The code lengths' own code, in its fixed order 16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1:
-    // two bits each for lengths 0, 1 and 2 and for a run of zeros (18), whose codes are 00, 01, 10 and 11.
-    bits.Value(18 - 4, 4);
-    for (const int length : {0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
-        bits.Value(length, 3);
-    const auto zeros = [&bits](std::uint32_t run) {
-        bits.Code(3, 2);
-        bits.Value(run - 11, 7);
-    };
-    bits.Code(1, 2); // literal 0: 1 bit
-    zeros(138);
-    zeros(117);      // literals 1 to 255
-    bits.Code(2, 2); // the end of the block: 2 bits
-    zeros(28);       // lengths 3 to 257
-    bits.Code(2, 2); // a length of 258: 2 bits
-    bits.Code(0, 2); // symbol 286, which only the table counts
-    bits.Code(1, 2); // distance 1: 1 bit
-    for (std::uint64_t left = count; left > 0;) {
-        if (left == count || left < LONGEST_MATCH) {
-            bits.Code(0, 1);
-            --left;
-        } else {
-            bits.Code(3, 2);
-            bits.Code(0, 1);
-            left -= LONGEST_MATCH;
-        }
-    }
-    bits.Code(2, 2);
-    std::string stream{static_cast<char>(ZLIB_HEADER[0]), static_cast<char>(ZLIB_HEADER[1])};
-    stream += bits.Bytes();
-    // The check of count zeros: its first sum stays 1 and its second is the count.
-    AppendBigEndian(stream, static_cast<std::uint32_t>(count % 65521) << 16 | 1);
-    return stream;
+std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = at; byte < at + 4; ++byte)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(byte));
+    return value;
 }
 
-/// Rewrites the window that a zlib stream's header claims, and its header's check with it.
-void ClaimWindow(std::string& stream, int windowLog) {
-    constexpr int METHOD_DEFLATE = 8;
-    constexpr int WINDOW_BASE_LOG = 8;
-    constexpr int CHECK_DIVISOR = 31;
-    constexpr unsigned LEVEL_AND_DICTIONARY = 0xE0;
-    const unsigned method = (windowLog - WINDOW_BASE_LOG) << 4 | METHOD_DEFLATE;
-    unsigned flags = static_cast<unsigned char>(stream[1]) & LEVEL_AND_DICTIONARY;
-    if (const unsigned rest = (method << 8 | flags) % CHECK_DIVISOR; rest != 0)
-        flags += CHECK_DIVISOR - rest;
-    stream[0] = static_cast<char>(method);
-    stream[1] = static_cast<char>(flags);
+std::string Inflated(const std::string& packed) {
+    std::string unpacked;
+    std::vector<Bytef> out(std::size_t{1} << 16);
+    z_stream stream{};
+    inflateInit(&stream);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        unpacked.append(out.begin(), out.end() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error("the PNG's data can't be unpacked");
+    return unpacked;
+}
+
+std::string Deflated(const std::string& unpacked) {
+    uLongf size = compressBound(static_cast<uLong>(unpacked.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(unpacked.data()),
+              static_cast<uLong>(unpacked.size()), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
 }
 
 std::string SmallJpeg(const std::string& folder) {
@@ -152,6 +108,15 @@ std::string SmallJpeg(const std::string& folder) {
         throw std::runtime_error("cannot write " + path);
     const engine::Bytes written = *engine::files::read(path);
     return {written.begin(), written.end()};
+}
+
+/// Where the segment of code tables begins in a JPEG, and its length with its marker.
+std::pair<std::size_t, std::size_t> CodeTables(const std::string& jpeg) {
+    const std::size_t at = jpeg.find(DEFINE_CODE_TABLES, 0, 2);
+    if (at == std::string::npos || at + 4 > jpeg.size())
+        throw std::runtime_error("no code tables in the small JPEG");
+    const std::size_t length = static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+    return {at, 2 + length};
 }
 
 } // namespace
@@ -163,16 +128,36 @@ std::string ZerosPng::Bytes() const {
     header += {static_cast<char>(bit_depth), static_cast<char>(colour_type), 0, 0, static_cast<char>(interlaced)};
     const std::string palette =
         colour_type == PALETTE ? Chunk("PLTE", std::string(PALETTE_ENTRY, sizeof PALETTE_ENTRY - 1)) : "";
-    const std::string mark = bare ? Chunk("CgBI", std::string(4, '\0')) : "";
-    const std::uint64_t count = unpacked.value_or(Rows());
-    std::string data = extra_code ? HandPackedZeros(count) : DeflatedZeros(count, bare);
-    if (!bare)
-        ClaimWindow(data, claimed_window_log);
+    const std::string data = DeflatedZeros(unpacked.value_or(Rows()));
     std::string chunks = data_piece == 0 ? Chunk("IDAT", data, claimed_length) : "";
     for (std::size_t at = 0; data_piece > 0 && at < data.size(); at += data_piece)
-        chunks += Chunk("IDAT", data.substr(at, data_piece)) + Chunk("IDAT", "");
-    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + mark + Chunk("IHDR", header) + palette + chunks +
+        chunks += Chunk("IDAT", "") + Chunk("IDAT", data.substr(at, data_piece));
+    // A keyword, the end of it, and the one method of compression.
+    const std::string text =
+        text_unpacked > 0 ? Chunk("zTXt", std::string("Comment\0\0", 9) + DeflatedZeros(text_unpacked)) : "";
+    return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) + palette + text + chunks +
            Chunk("IEND", "");
+}
+
+std::string RepackedPng(const std::string& png, std::size_t past, std::size_t piece) {
+    constexpr std::size_t CHUNK_FRAME = 12;
+    std::string before = png.substr(0, sizeof PNG_SIGNATURE - 1);
+    std::string data;
+    std::string after;
+    for (std::size_t at = before.size(); at < png.size();) {
+        const std::size_t length = BigEndianAt(png, at);
+        const std::string type = png.substr(at + 4, 4);
+        if (type == "IDAT")
+            data += png.substr(at + 8, length);
+        else
+            (data.empty() ? before : after) += png.substr(at, CHUNK_FRAME + length);
+        at += CHUNK_FRAME + length;
+    }
+    const std::string packed = Deflated(Inflated(data) + std::string(past, '\0'));
+    std::string chunks = piece == 0 ? Chunk("IDAT", packed) : "";
+    for (std::size_t at = 0; piece > 0 && at < packed.size(); at += piece)
+        chunks += Chunk("IDAT", "") + Chunk("IDAT", packed.substr(at, piece));
+    return before + chunks + after;
 }
 
 std::uint64_t ZerosPng::Rows() const {
@@ -207,16 +192,24 @@ std::string JpegDeclaring(int width, int height, const std::string& folder) {
     return bytes;
 }
 
-std::string JpegOfScans(int scans, const std::string& folder) {
-    const std::string bytes = SmallJpeg(folder);
-    const std::size_t scan = bytes.find(START_OF_SCAN, 0, 2);
-    const std::size_t end = bytes.rfind(END_OF_IMAGE, std::string::npos, 2);
-    if (scan == std::string::npos || end == std::string::npos || end < scan)
-        throw std::runtime_error("no scan in the small JPEG");
-    std::string scanned = bytes.substr(0, scan);
-    for (int copy = 0; copy < scans; ++copy)
-        scanned += bytes.substr(scan, end - scan);
-    return scanned + bytes.substr(end);
+std::string JpegWithoutCodeTables(const std::string& folder) {
+    std::string bytes = SmallJpeg(folder);
+    const auto [tables, length] = CodeTables(bytes);
+    return bytes.erase(tables, length);
+}
+
+std::string JpegOfTooManyCodes(const std::string& folder) {
+    std::string bytes = SmallJpeg(folder);
+    const auto [tables, length] = CodeTables(bytes);
+    // The first table of the first class, with 2 codes of 15 bits and 255 of 16, each for symbol 0.
+    std::string counts(TABLE_LENGTHS, '\0');
+    counts[TABLE_LENGTHS - 2] = 2;
+    counts[TABLE_LENGTHS - 1] = static_cast<char>(255);
+    const std::string table = '\0' + counts + std::string(TOO_MANY_CODES, '\0');
+    const std::size_t segment = 2 + table.size();
+    const std::string header{DEFINE_CODE_TABLES[0], DEFINE_CODE_TABLES[1], static_cast<char>(segment >> 8),
+                             static_cast<char>(segment)};
+    return bytes.replace(tables, length, header + table);
 }
 
 std::uint64_t PeakMemoryOf(pid_t process) {

@@ -15,21 +15,14 @@ struct ZerosPng {
     /// 6 is red, green, blue and alpha; 3 takes its colours from a palette, which is then given one.
     int colour_type = 6;
     bool interlaced = false;
-    /// Marked as made for a phone of one maker, whose data is deflated without the zlib stream's header and check.
-    bool bare = false;
     /// What the pixel data unpacks to; by default, as much as the declared size needs.
     std::optional<std::uint64_t> unpacked;
     /// What the data chunk says it holds; by default, the truth.
     std::optional<std::uint32_t> claimed_length;
-    /// The window, as a power of two, that the zlib stream's header claims. The decoder reads past any claim, and a
-    /// strict inflater refuses one over 15 outright.
-    int claimed_window_log = 15;
-    /// Packed by hand with a table of 287 codes for literals and lengths, one more than deflate allows: the decoder
-    /// unpacks it all the same, while a strict inflater refuses it at the table.
-    bool extra_code = false;
-    /// The data's bytes a chunk, each chunk followed by an empty one; 0 gives all of it to one chunk. An empty first
-    /// chunk is left out, as the decoder then copies nothing from a null buffer, which the sanitizer stops.
+    /// The data's bytes a chunk, each chunk after an empty one; 0 gives all of it to one chunk.
     std::size_t data_piece = 0;
+    /// A compressed text before the data, which unpacks to that many zeros; none when 0.
+    std::uint64_t text_unpacked = 0;
 
     std::string Bytes() const;
 
@@ -38,11 +31,21 @@ struct ZerosPng {
     std::uint64_t Rows() const;
 };
 
-/// A small JPEG whose frame declares that size. `folder` is where it is written on the way.
+/// The same PNG with its data unpacking to `past` zeros more than before, deflated afresh and spread over chunks of
+/// `piece` bytes, each after an empty one (0: one chunk). The chunks around the data stay as they were.
+std::string RepackedPng(const std::string& png, std::size_t past, std::size_t piece = 0);
+
+// JPEGs, which no picture of the game is, and which a reader of pictures from outside may be handed all the same.
+// `folder` is where each is written on the way.
+
+/// A small JPEG whose frame declares that size.
 std::string JpegDeclaring(int width, int height, const std::string& folder);
 
-/// A small JPEG whose picture is coded again and again, in that many scans. `folder` is where it is written on the way.
-std::string JpegOfScans(int scans, const std::string& folder);
+/// A small JPEG whose scans are coded with tables that it never defines.
+std::string JpegWithoutCodeTables(const std::string& folder);
+
+/// A small JPEG whose code table has more codes than there are symbols of 8 bits.
+std::string JpegOfTooManyCodes(const std::string& folder);
 
 /// The most memory that the process has had resident, in bytes, since it started or since its peak was last reset.
 std::uint64_t PeakMemoryOf(pid_t process);

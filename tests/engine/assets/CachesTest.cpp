@@ -23,15 +23,6 @@ protected:
                frame("first", "{{0,0},{2,1}}") + frame("second", secondRect) + "</dict></dict></plist>";
     }
 
-    static std::string LargeBomb(ZerosPng bomb = {}) {
-        constexpr int SIDE = 4096;
-        constexpr std::uint64_t TIMES_ITS_ROWS = 4;
-        bomb.width = SIDE;
-        bomb.height = SIDE;
-        bomb.unpacked = TIMES_ITS_ROWS * bomb.Rows();
-        return bomb.Bytes();
-    }
-
     TextureCache& textures = director.getTextures();
     SpriteFrameCache& frames = director.getSpriteFrames();
 };
@@ -61,7 +52,8 @@ TEST_F(CachesTest, AMissingOrDamagedPictureIsOneErrorAndStillCompletesItsLoad) {
     const Bytes whole = *files::read("whole.png");
     temp.Write("cut.png", std::string(whole.begin(), whole.begin() + 45));
     temp.Write("empty.png", "");
-    for (const char* file : {"none.png", "cut.png", "empty.png"}) {
+    temp.Write("jpeg.png", JpegWithoutCodeTables(temp.Path()));
+    for (const char* file : {"none.png", "cut.png", "empty.png", "jpeg.png"}) {
         bool completed = false;
         textures.loadAsync(file, [&](Texture* texture) { completed = !texture; });
         test.Advance();
@@ -86,17 +78,13 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         std::vector<std::string> reasons;
     } cases[] = {
         {"huge.png", ZerosPng{16384, 16384}.Bytes(), {"16384x16384 pixels", "1024 MiB decoded", "256 MiB"}},
-        {"huge.jpg", JpegDeclaring(16384, 16384, temp.Path()), {"16384x16384 pixels", "256 MiB"}},
+        // A few hundred bytes, which a reader of JPEGs decodes whole, for seconds.
+        {"huge-jpeg.png", JpegDeclaring(8192, 8192, temp.Path()), {"is not a PNG"}},
         {"wide.png", ZerosPng{wide, high}.Bytes(), {wideSize, "the " + side + " a side"}},
-        {"bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes(), {"unpacks to more", "1x1 pixels"}},
-        // Within every limit, but its data unpacks to four times its rows, which the decoder's buffer grew to hold.
-        {"large-bomb.png", LargeBomb(), {"unpacks to more", "4096x4096 pixels"}},
-        // The same, in streams that the decoder reads and a strict inflater refuses, which hid them from the count.
-        {"window-bomb.png", LargeBomb({.claimed_window_log = 16}), {"unpacks to more", "4096x4096 pixels"}},
-        {"table-bomb.png", LargeBomb({.extra_code = true}), {"can't be unpacked", "4096x4096 pixels"}},
-        {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"more memory", "1x1 pixels"}},
-        // Each scan walks the whole picture again, so thousands of them took minutes.
-        {"scans.jpg", JpegOfScans(65, temp.Path()), {"65 scans", "the 64"}},
+        // A reader that sets aside what a chunk claims before it reads the chunk would take a gigabyte.
+        {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"is damaged"}},
+        // Half a megabyte of text beside the pixels, which unpacks to 512 MiB.
+        {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels", "4 MiB"}},
     };
     if (!ResetPeakMemory())
         GTEST_SKIP() << "this system does not let a process reset its peak memory";
@@ -115,6 +103,20 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
             error.push_back(HasSubstr(reason));
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::AllOfArray(error)));
     }
+}
+
+TEST_F(CachesTest, APictureWhoseDataRunsOnPastItsRowsIsTakenAtTheCostOfItsRows) {
+    constexpr std::uint64_t PEAK_BOUND = std::uint64_t{64} << 20;
+    temp.Write("bomb.png", ZerosPng{.unpacked = std::uint64_t{256} << 20}.Bytes());
+    if (!ResetPeakMemory())
+        GTEST_SKIP() << "this system does not let a process reset its peak memory";
+    const std::uint64_t before = PeakMemoryOf(getpid());
+    Texture* loaded = nullptr;
+    textures.loadAsync("bomb.png", [&](Texture* texture) { loaded = texture; });
+    test.Advance();
+    EXPECT_LT(PeakMemoryOf(getpid()) - before, PEAK_BOUND);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getSize(), (Size{1, 1}));
 }
 
 TEST_F(CachesTest, ASheetGivesItsFramesByName) {

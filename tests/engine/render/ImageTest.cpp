@@ -2,19 +2,35 @@
 
 #include "tests/support/CostlyPictures.h"
 #include "tests/support/Paths.h"
+#include "tests/support/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <future>
 
 namespace fs = std::filesystem;
 using engine::Image;
+using testing::HasSubstr;
 
 namespace {
 
 /// The game takes its pictures for large screens only from a graphics card that draws this much a side.
 constexpr int SMALLEST_LARGE_SCREEN_CARD = 4096;
+
+Image Decode(const std::string& bytes, std::string& why, int largestSide = INT_MAX) {
+    return Image::decode(engine::Bytes(bytes.begin(), bytes.end()), largestSide, &why);
+}
+
+std::string ReadCorpusPicture(const std::string& name) {
+    const std::string path = Paths::Source() + "tests/fuzz/corpus/picture/" + name;
+    const std::optional<engine::Bytes> bytes = engine::files::read(path);
+    if (!bytes)
+        throw std::runtime_error("cannot read " + path);
+    return {bytes->begin(), bytes->end()};
+}
 
 } // namespace
 
@@ -32,64 +48,106 @@ TEST(Image, EveryPictureThatTheGameShipsIsWithinWhatAPictureMayTake) {
     EXPECT_GT(pictures, 0);
 }
 
-TEST(Image, APngLoadsWhenItsDataUnpacksToItsRowsAndIsRefusedOneBytePast) {
-    constexpr bool LOADS = true;
-    const struct {
-        ZerosPng png;
-        bool loads;
-    } kinds[] = {
-        // Sizes that leave a part of a byte at the end of a row, and interlaced passes that are empty or uneven.
-        {{.width = 300, .height = 200}, LOADS},
-        {{.width = 301, .height = 203, .bit_depth = 16}, LOADS},
-        {{.width = 301, .height = 203, .bit_depth = 16, .interlaced = true}, LOADS},
-        {{.width = 3, .height = 5, .interlaced = true}, LOADS},
-        {{.width = 1, .height = 1, .interlaced = true}, LOADS},
-        {{.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3}, LOADS},
-        {{.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true}, LOADS},
-        {{.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true}, LOADS},
-        {{.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4}, LOADS},
-        {{.width = 259, .height = 7, .colour_type = 2, .interlaced = true}, LOADS},
-        // Depths that the colour type does not allow, and a bare stream: the decoder unpacks their data whole before
-        // it takes or refuses them.
-        {{.width = 259, .height = 7, .bit_depth = 2, .colour_type = 6}, LOADS},
-        {{.width = 259, .height = 7, .bit_depth = 4, .colour_type = 2, .interlaced = true}, !LOADS},
-        {{.width = 259, .height = 7, .bare = true}, !LOADS},
-        // The decoder reads past the window that a stream claims, whatever it is.
-        {{.width = 300, .height = 200, .claimed_window_log = 16}, LOADS},
-        {{.width = 300, .height = 200, .claimed_window_log = 9}, LOADS},
-        // Data, and the stream's header, spread over many chunks, some of them empty.
-        {{.width = 300, .height = 200, .data_piece = 1}, LOADS},
-        {{.width = 300, .height = 200, .claimed_window_log = 16, .data_piece = 1}, LOADS},
-    };
-    const auto decode = [](const std::string& bytes, std::string& why) {
-        return Image::decode(engine::Bytes(bytes.begin(), bytes.end()), INT_MAX, &why);
-    };
-    for (auto [png, loads] : kinds) {
-        SCOPED_TRACE(testing::Message() << png.width << "x" << png.height << ", " << png.bit_depth << " bits, colour "
-                                        << png.colour_type << (png.interlaced ? ", interlaced" : "")
-                                        << (png.bare ? ", bare" : "") << ", window 2^" << png.claimed_window_log << ", "
-                                        << png.data_piece << " bytes a chunk");
-        std::string why;
-        const Image sound = decode(png.Bytes(), why);
-        EXPECT_EQ(sound.width, loads ? png.width : 0) << why;
-        EXPECT_EQ(sound.height, loads ? png.height : 0);
-        EXPECT_EQ(why, "");
-
-        png.unpacked = png.Rows() + 1;
-        EXPECT_TRUE(decode(png.Bytes(), why).empty());
-        EXPECT_EQ(why, "unpacks to more than a picture of " + std::to_string(png.width) + "x" +
-                           std::to_string(png.height) + " pixels holds");
+TEST(Image, APngOfEveryKindKeepsItsPixelsWhenItsDataRunsPastItsRowsOrBeginsWithAnEmptyChunk) {
+    const std::map<std::string, std::vector<int>> depths{{"grey", {1, 2, 4, 8, 16}},
+                                                         {"rgb", {8, 16}},
+                                                         {"palette", {1, 2, 4, 8}},
+                                                         {"greyalpha", {8, 16}},
+                                                         {"rgba", {8, 16}}};
+    for (const auto& [colours, bits] : depths) {
+        for (const int depth : bits) {
+            for (const std::string interlacing : {"", "_interlaced"}) {
+                const std::string name = colours + std::to_string(depth) + interlacing + ".png";
+                SCOPED_TRACE(name);
+                const std::string png = ReadCorpusPicture(name);
+                std::string why;
+                const Image sound = Decode(png, why);
+                ASSERT_EQ(std::pair(sound.width, sound.height), std::pair(11, 9)) << why;
+                for (const auto& [past, piece] : {std::pair(1, 0), std::pair(0, 7), std::pair(4096, 1)}) {
+                    const Image repacked = Decode(RepackedPng(png, past, piece), why);
+                    EXPECT_EQ(repacked.rgba, sound.rgba) << past << " bytes past, " << piece << " a chunk: " << why;
+                }
+            }
+        }
     }
 }
 
-TEST(Image, APngWhoseDataCanNotBeCountedIsRefusedBeforeTheDecoderUnpacksIt) {
-    // The decoder takes a table that deflate does not allow, and so would unpack such data past its rows unseen.
-    for (const std::uint64_t past : {0, 1}) {
-        ZerosPng png{.width = 300, .height = 200, .extra_code = true};
-        png.unpacked = png.Rows() + past;
-        const std::string bytes = png.Bytes();
+TEST(Image, APngLoadsAtItsSizeWhateverPartOfAByteOrEmptyPassesItsRowsLeave) {
+    const ZerosPng kinds[] = {
+        {.width = 300, .height = 200},
+        {.width = 301, .height = 203, .bit_depth = 16},
+        {.width = 301, .height = 203, .bit_depth = 16, .interlaced = true},
+        {.width = 3, .height = 5, .interlaced = true},
+        {.width = 1, .height = 1, .interlaced = true},
+        {.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3},
+        {.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true},
+        {.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true},
+        {.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4},
+        {.width = 259, .height = 7, .colour_type = 2, .interlaced = true},
+        {.width = 300, .height = 200, .data_piece = 1},
+    };
+    for (ZerosPng png : kinds) {
+        SCOPED_TRACE(testing::Message() << png.width << "x" << png.height << ", " << png.bit_depth << " bits, colour "
+                                        << png.colour_type << (png.interlaced ? ", interlaced" : "") << ", "
+                                        << png.data_piece << " bytes a chunk");
         std::string why;
-        EXPECT_TRUE(Image::decode(engine::Bytes(bytes.begin(), bytes.end()), INT_MAX, &why).empty());
-        EXPECT_EQ(why, "has data that can't be unpacked, as a picture of 300x200 pixels must be") << past;
+        const Image sound = Decode(png.Bytes(), why);
+        EXPECT_EQ(std::pair(sound.width, sound.height), std::pair(png.width, png.height)) << why;
+        // A byte short, the last row can't be whole.
+        png.unpacked = png.Rows() - 1;
+        EXPECT_TRUE(Decode(png.Bytes(), why).empty());
+        EXPECT_THAT(why, HasSubstr("is damaged"));
     }
+}
+
+TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
+    const TempFolder temp;
+    const std::string sound = ZerosPng{.width = 30, .height = 20}.Bytes();
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"nothing", "", "is not a PNG"},
+        {"a text", "<html>a picture</html>", "is not a PNG"},
+        {"a JPEG", JpegDeclaring(8, 8, temp.Path()), "is not a PNG"},
+        {"a JPEG without its code tables", JpegWithoutCodeTables(temp.Path()), "is not a PNG"},
+        {"a JPEG of too many codes", JpegOfTooManyCodes(temp.Path()), "is not a PNG"},
+        {"the signature alone", sound.substr(0, 8), "is damaged"},
+        {"a PNG cut in its data", sound.substr(0, sound.size() - 20), "is damaged"},
+        {"a depth that the colours do not allow", ZerosPng{.width = 30, .bit_depth = 2}.Bytes(), "is damaged"},
+        {"a chunk that claims more than the file holds", ZerosPng{.claimed_length = 1u << 30}.Bytes(), "is damaged"},
+        // Past the reader's own limit on a side, which is what the judge of the size allows.
+        {"a row longer than a picture may take", ZerosPng{.width = (1 << 26) + 1, .unpacked = 0}.Bytes(),
+         "is 67108865x1 pixels, which would take 257 MiB decoded"},
+    };
+    for (const auto& [what, bytes, reason] : cases) {
+        std::string why;
+        EXPECT_TRUE(Decode(bytes, why).empty()) << what;
+        EXPECT_THAT(why, HasSubstr(reason)) << what;
+    }
+}
+
+TEST(Image, ASixteenBitPictureTakesLittleMoreThanItsPixelsEvenTwoAtOnce) {
+    // The reader's rows, its inflater and the chunks that it keeps.
+    constexpr std::uint64_t READER = std::uint64_t{16} << 20;
+    // The address sanitizer keeps a byte of its own beside every eight of a block, and the bound holds under it too.
+    constexpr std::uint64_t SANITIZER_SHARE = 8;
+    constexpr int SIDE = 8192;
+    const std::string plain = ZerosPng{.width = SIDE, .height = SIDE, .bit_depth = 16}.Bytes();
+    const std::string interlaced = ZerosPng{.width = SIDE, .height = SIDE, .bit_depth = 16, .interlaced = true}.Bytes();
+    if (!ResetPeakMemory())
+        GTEST_SKIP() << "this system does not let a process reset its peak memory";
+    const std::uint64_t before = PeakMemoryOf(getpid());
+    const auto decode = [](const std::string& bytes) {
+        std::string why;
+        const Image picture = Decode(bytes, why);
+        return std::pair(picture.width, picture.height);
+    };
+    auto first = std::async(std::launch::async, decode, plain);
+    auto second = std::async(std::launch::async, decode, interlaced);
+    EXPECT_EQ(first.get(), std::pair(SIDE, SIDE));
+    EXPECT_EQ(second.get(), std::pair(SIDE, SIDE));
+    const std::uint64_t pixels = Image::byteCount(SIDE, SIDE);
+    EXPECT_LT(PeakMemoryOf(getpid()) - before, 2 * (pixels + pixels / SANITIZER_SHARE + READER));
 }

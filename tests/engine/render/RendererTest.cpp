@@ -3,6 +3,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/system/View.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/JpegFrame.h"
 
 using namespace engine;
 
@@ -118,7 +119,7 @@ TEST_F(RendererTest, ATargetIsSavedAsPngOrJpegAndTellsWhetherItWas) {
     EXPECT_EQ(written, (std::vector{true, true, false, false}));
     EXPECT_EQ(ToRows(Image::load("shot.png")), (Rows{".RG", ".B."}));
     EXPECT_EQ(Image::load("shot.png").at(1, 0).a, 128);
-    EXPECT_EQ(Image::load("shot.jpg").width, 3);
+    EXPECT_EQ(JpegFrameSize(files::read(temp.Path() + "shot.jpg").value()), (Size{3, 2}));
 
     sprite->setOpacity(OPAQUE);
     EXPECT_EQ(Corner(3, 2), (Rows{".RG", ".B."}));

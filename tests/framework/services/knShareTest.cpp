@@ -2,6 +2,7 @@
 
 #include "engine/scene/DrawNode.h"
 #include "tests/framework/services/ServicesTest.h"
+#include "tests/support/JpegFrame.h"
 
 #include <filesystem>
 
@@ -17,21 +18,25 @@ TEST_F(knShareTest, ThePictureOfTheNodeIsOnTheDiskBeforeTheMessageLeaves) {
     shapes->drawSolidRect({{0, 0}, {500, 360}}, {1, 0, 0, 1});
     shapes->drawSolidRect({{0, 360}, {500, 360}}, {0, 0, 1, 1});
 
-    engine::Image picture;
-    app.Shell().OnMessage("share", [&](const Texts&) { picture = engine::Image::load(path); });
+    engine::Bytes picture;
+    app.Shell().OnMessage("share",
+                          [&](const Texts&) { picture = engine::files::read(path).value_or(engine::Bytes{}); });
     knShare::Get->Share("Look", shapes);
     EXPECT_THAT(analytics.TakeEvents(), ElementsAre("share"));
     app->Advance(2);
 
     EXPECT_THAT(Sent("share"), ElementsAre("Look|" + path));
-    ASSERT_EQ(picture.width, 500);
-    ASSERT_EQ(picture.height, 720);
-    const engine::Color4B top = picture.at(250, 100);
-    const engine::Color4B bottom = picture.at(250, 620);
-    EXPECT_GT(top.b - top.r, 200);
-    EXPECT_GT(bottom.r - bottom.b, 200);
-    const engine::Bytes file = engine::files::read(path).value();
-    EXPECT_THAT(engine::Bytes(file.begin(), file.begin() + 2), ElementsAre(0xFF, 0xD8)) << "the mark of a JPEG";
+    // The game reads no JPEG, but the writer gives the same bytes for the same pixels: blue above red.
+    engine::Image expected = engine::Image::blank(500, 720);
+    for (std::size_t pixel = 0; pixel < expected.rgba.size(); pixel += engine::Image::CHANNELS) {
+        const bool above = pixel < engine::Image::byteCount(500, 360);
+        const std::uint8_t colour[] = {above ? std::uint8_t{0} : engine::OPAQUE, 0,
+                                       above ? engine::OPAQUE : std::uint8_t{0}, engine::OPAQUE};
+        std::ranges::copy(colour, expected.rgba.begin() + static_cast<std::ptrdiff_t>(pixel));
+    }
+    ASSERT_TRUE(expected.save(cache.Path() + "expected.jpg"));
+    EXPECT_EQ(JpegFrameSize(picture), (engine::Size{500, 720}));
+    EXPECT_EQ(picture, engine::files::read(cache.Path() + "expected.jpg").value());
 }
 
 TEST_F(knShareTest, WithoutAPictureTheTextGoesAlone) {

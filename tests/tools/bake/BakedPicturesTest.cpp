@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "tests/support/Paths.h"
 #include "tests/tools/bake/BakedSheet.h"
 #include "tools/bake/LocTable.h"
@@ -5,6 +6,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 using namespace bake;
@@ -84,6 +86,32 @@ TEST(BakedPictures, ThePicturesOutsideTheSheetAreOpaque) {
         const Pixel* first = &picture.At(0, 0);
         EXPECT_TRUE(std::all_of(first, first + size.width * size.height, [](Pixel pixel) { return pixel.a == 255; }))
             << name;
+    }
+}
+
+TEST(BakedPictures, TheGameReadsEachPictureAsTheBakeDoes) {
+    // The bake reads with the decoder that the game read with before it had one made for outside files, so it is the
+    // pixels of old that the game must see: in every picture that it ships, and in every picture of the fuzzing corpus
+    // that both read, which has PNGs of each kind.
+    const std::pair<std::string, bool> folders[] = {{Paths::Data(), true},
+                                                    {Paths::Source() + "tests/fuzz/corpus/picture/", false}};
+    for (const auto& [folder, shipped] : folders) {
+        int compared = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".png")
+                continue;
+            SCOPED_TRACE(entry.path().string());
+            const engine::Image read = engine::Image::load(entry.path());
+            EXPECT_TRUE(!shipped || !read.empty());
+            if (read.empty())
+                continue;
+            const Bitmap baked = Bitmap::LoadPng(entry.path());
+            ASSERT_EQ(baked.GetSize(), (Size{read.width, read.height}));
+            const auto* pixels = reinterpret_cast<const std::uint8_t*>(&baked.At(0, 0));
+            EXPECT_TRUE(std::equal(read.rgba.begin(), read.rgba.end(), pixels));
+            ++compared;
+        }
+        EXPECT_GT(compared, 0) << folder;
     }
 }
 
