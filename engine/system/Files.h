@@ -74,14 +74,30 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 /// receives the system's reason.
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
-/// Replaces `to` if it exists. True only when the file has moved; else `why` receives the system's reason.
+/// Makes the names in the folder of `path` outlast a power cut, as a write does its bytes: a name that was made, moved
+/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed; it is
+/// taken as it is, and the answer is true. Otherwise true only when the folder has reached the disk; else `why`
+/// receives the reason.
+bool flushFolderOf(const std::string& path, std::string* why = nullptr);
+
+/// Replaces `to` if it exists. True only when the file has moved and its folder has been flushed (`flushFolderOf`);
+/// else `why` receives the reason. A false answer does not say that the file is still under its old name: when only
+/// the flush failed, it has moved all the same.
 bool rename(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 /// How a move onto a name that must be free ended.
-enum class MoveOntoFree { Moved = 0, Taken = 1, Failed = 2 };
+enum class MoveOntoFree {
+    Moved = 0,
+    Taken = 1,
+    /// The file is still under its old name.
+    Failed = 2,
+    /// The file has the new name, but the folder could not be flushed, so a power cut may yet give it back its old one.
+    Unflushed = 3,
+};
 
 /// Moves the file only if nothing has the name `to`, and never replaces what has it, even something that came there
-/// a moment ago. When the move fails, `why` receives the system's reason.
+/// a moment ago; the folder is then flushed, as by `rename`. Unless the answer is `Moved` or `Taken`, `why` receives
+/// the reason.
 MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 bool remove(const std::string& path);
