@@ -89,15 +89,19 @@ bool rename(const std::string& from, const std::string& to, std::string* why = n
 enum class MoveOntoFree {
     Moved = 0,
     Taken = 1,
-    /// The file is still under its old name.
+    /// The file is still under its old name, and may have the new one too (see `renameOntoFree`).
     Failed = 2,
     /// The file has the new name, but the folder could not be flushed, so a power cut may yet give it back its old one.
     Unflushed = 3,
 };
 
 /// Moves the file only if nothing has the name `to`, and never replaces what has it, even something that came there
-/// a moment ago; the folder is then flushed, as by `rename`. Unless the answer is `Moved` or `Taken`, `why` receives
-/// the reason.
+/// a moment ago; the folder is then flushed, as by `rename`. Where the system or the file system can't promise that
+/// of a move, a file gets the new name as a second link before the old one goes, and a folder moves onto an empty
+/// folder made for it, which only an empty folder can have replaced meanwhile. On a file system without links the
+/// move of a file then fails. When the old name can't be taken away after the link, the file keeps both names and the
+/// answer is `Failed`: it is to be taken as not moved. Unless the answer is `Moved` or `Taken`, `why` receives the
+/// reason.
 MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 bool remove(const std::string& path);

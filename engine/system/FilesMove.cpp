@@ -1,6 +1,7 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +29,33 @@ MoveOntoFree fail(std::string* why, int error) {
 
 MoveOntoFree flushAfterMove(const std::string& to, std::string* why) {
     return flushFolderOf(to, why) ? MoveOntoFree::Moved : MoveOntoFree::Unflushed;
+}
+
+// A link never takes a name from anyone. Taking the new name back after a failed removal could remove whatever took
+// its place meanwhile, so the file keeps both, and the caller finds it where it was.
+MoveOntoFree linkOntoFree(const std::string& from, const std::string& to, std::string* why) {
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno == EEXIST ? MoveOntoFree::Taken : fail(why, errno);
+    if (::unlink(from.c_str()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        tell(why, "it has the name " + to + " too, as its own could not be taken away: " + std::strerror(error));
+        return MoveOntoFree::Failed;
+    }
+    return flushAfterMove(to, why);
+}
+
+// No link can be made to a folder. An empty one takes the name first, and a move replaces an empty folder only, so
+// anything else that came there meanwhile refuses it.
+MoveOntoFree moveFolderOntoFree(const std::string& from, const std::string& to, std::string* why) {
+    constexpr mode_t OWNER_ONLY = 0700;
+    if (::mkdir(to.c_str(), OWNER_ONLY) != 0)
+        return errno == EEXIST ? MoveOntoFree::Taken : fail(why, errno);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        ::rmdir(to.c_str());
+        return fail(why, error);
+    }
+    return flushAfterMove(to, why);
 }
 
 } // namespace
@@ -64,18 +92,13 @@ MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std:
     const int error = errno;
     if (error == EEXIST)
         return MoveOntoFree::Taken;
-    // A system or a file system that can't promise to replace nothing: the name is looked at just before the move.
+    // Only a system or a file system that can't promise to replace nothing goes on.
     if (error != ENOSYS && error != EINVAL)
         return fail(why, error);
-    if (isTaken(to))
-        return MoveOntoFree::Taken;
-    std::error_code moveError;
-    fs::rename(from, to, moveError);
-    if (moveError) {
-        tell(why, moveError.message());
-        return MoveOntoFree::Failed;
-    }
-    return flushAfterMove(to, why);
+    struct stat entry {};
+    if (::lstat(from.c_str(), &entry) != 0)
+        return fail(why, errno);
+    return S_ISDIR(entry.st_mode) ? moveFolderOntoFree(from, to, why) : linkOntoFree(from, to, why);
 }
 
 } // namespace engine::files

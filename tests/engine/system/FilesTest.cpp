@@ -241,3 +241,55 @@ TEST(FilesTest, AFolderThatMayBeWrittenButNotReadIsTakenAsItIs) {
         EXPECT_EQ(temp.Read("free"), "mine");
     }
 }
+
+// Without a move that refuses to replace, a file takes its new name as a link, which never replaces, and a folder
+// takes an empty folder's place. What took the name before is kept, also when a look would have missed it.
+TEST(FilesTest, AMoveOntoAFreeNameReplacesNothingWhereTheSystemCantPromiseIt) {
+    for (const int unsupported : {ENOSYS, EINVAL}) {
+        SCOPED_TRACE(std::strerror(unsupported));
+        const TempFolder temp;
+        const auto moveOntoFree = [&](const std::string& from, const std::string& to, std::string* why = nullptr) {
+            const FailingCall unpromised(SystemCall::Rename, to, unsupported);
+            const files::MoveOntoFree moved = files::renameOntoFree(temp.Path() + from, temp.Path() + to, why);
+            EXPECT_EQ(unpromised.Failures(), 1) << to;
+            return moved;
+        };
+        temp.Write("file", "mine");
+        temp.Write("taken", "theirs");
+        EXPECT_EQ(moveOntoFree("file", "taken"), files::MoveOntoFree::Taken);
+        {
+            // The name is taken just after a look at it, which finds nothing there.
+            temp.Write("between", "theirs");
+            const FailingCall lookTooEarly(SystemCall::Stat, "between", ENOENT, std::numeric_limits<int>::max());
+            EXPECT_EQ(moveOntoFree("file", "between"), files::MoveOntoFree::Taken);
+        }
+        EXPECT_EQ(temp.Read("taken") + temp.Read("between"), "theirstheirs");
+        EXPECT_EQ(moveOntoFree("file", "free"), files::MoveOntoFree::Moved);
+        EXPECT_EQ(temp.Read("free"), "mine");
+        EXPECT_FALSE(files::isTaken(temp.Path() + "file"));
+
+        temp.Write("folder/inside", "kept");
+        EXPECT_EQ(moveOntoFree("folder", "taken"), files::MoveOntoFree::Taken);
+        EXPECT_EQ(moveOntoFree("folder", "moved"), files::MoveOntoFree::Moved);
+        EXPECT_EQ(temp.Read("moved/inside"), "kept");
+        EXPECT_EQ(temp.Read("taken"), "theirs");
+
+        std::string why;
+        {
+            const FailingCall noLinks(SystemCall::Link, "unlinked", EPERM);
+            EXPECT_EQ(moveOntoFree("free", "unlinked", &why), files::MoveOntoFree::Failed);
+            EXPECT_EQ(noLinks.Failures(), 1);
+        }
+        EXPECT_EQ(why, "Operation not permitted");
+        EXPECT_EQ(temp.Read("free"), "mine");
+        EXPECT_FALSE(files::isTaken(temp.Path() + "unlinked"));
+        {
+            const FailingCall stays(SystemCall::Unlink, "free", EIO);
+            EXPECT_EQ(moveOntoFree("free", "second", &why), files::MoveOntoFree::Failed);
+            EXPECT_EQ(stays.Failures(), 1);
+        }
+        EXPECT_EQ(why, "it has the name " + temp.Path() +
+                           "second too, as its own could not be taken away: " + std::strerror(EIO));
+        EXPECT_EQ(temp.Read("free") + temp.Read("second"), "minemine");
+    }
+}
