@@ -69,9 +69,9 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 
 /// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
 /// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a
-/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk. A
-/// write that fails takes away what it wrote, so that nothing half written is ever found under the name; `why` then
-/// receives the system's reason.
+/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk;
+/// the name is the folder's, which `flushFolderOf` flushes. A write that fails takes away what it wrote, so that
+/// nothing half written is ever found under the name; `why` then receives the system's reason.
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
 /// Makes the names in the folder of `path` outlast a power cut, as a write does its bytes: a name that was made, moved
