@@ -40,6 +40,7 @@ build() {
     shift
     stamp=$(presets_stamp)
     if [[ ! -f build/$preset/build.ninja || $(cat "build/$preset/presets.stamp" 2>/dev/null) != "$stamp" ]]; then
+        rm -f "build/$preset/presets.stamp"
         cmake --preset "$preset" --fresh --log-level=WARNING || return
         echo "$stamp" >"build/$preset/presets.stamp"
     fi

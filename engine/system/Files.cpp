@@ -1,11 +1,5 @@
 #include "engine/system/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -30,15 +24,6 @@ std::string asFolder(std::string path) {
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
-}
-
-// A file's name lives in its folder, which has to reach the disk too if the name is to survive a power cut.
-void flushFolderOf(const std::string& path) {
-    const int descriptor = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 
 } // namespace
@@ -96,37 +81,6 @@ std::optional<std::uint64_t> size(const std::string& path) {
     std::error_code error;
     const std::uint64_t length = fs::file_size(resolve(path).value_or(""), error);
     return error ? std::nullopt : std::optional(length);
-}
-
-bool rename(const std::string& from, const std::string& to, std::string* why) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) {
-        if (why)
-            *why = error.message();
-        return false;
-    }
-    flushFolderOf(to);
-    return true;
-}
-
-MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        flushFolderOf(to);
-        return MoveOntoFree::Moved;
-    }
-    const int error = errno;
-    if (error == EEXIST)
-        return MoveOntoFree::Taken;
-    // A system or a file system that can't promise to replace nothing: the name is looked at just before the move.
-    if (error != ENOSYS && error != EINVAL) {
-        if (why)
-            *why = std::strerror(error);
-        return MoveOntoFree::Failed;
-    }
-    if (isTaken(to))
-        return MoveOntoFree::Taken;
-    return rename(from, to, why) ? MoveOntoFree::Moved : MoveOntoFree::Failed;
 }
 
 bool remove(const std::string& path) {

@@ -69,19 +69,39 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 
 /// Writes the bytes as a fresh file under the name. Whatever had the name before (a file, a link, a fifo) is removed,
 /// never written through, so no file elsewhere is changed and no read-only leftover blocks the write; a folder or a
-/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk. A
-/// write that fails takes away what it wrote, so that nothing half written is ever found under the name; `why` then
-/// receives the system's reason.
+/// device under the name is left alone and the write fails. True only when the bytes have been flushed to the disk;
+/// the name is the folder's, which `flushFolderOf` flushes. A write that fails takes away what it wrote, so that
+/// nothing half written is ever found under the name; `why` then receives the system's reason.
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
-/// Replaces `to` if it exists. True only when the file has moved; else `why` receives the system's reason.
+/// Makes the names in the folder of `path` outlast a power cut, as a write does its bytes: a name that was made, moved
+/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed; it is
+/// taken as it is, and the answer is true. Otherwise true only when the folder has reached the disk; else `why`
+/// receives the reason.
+bool flushFolderOf(const std::string& path, std::string* why = nullptr);
+
+/// Replaces `to` if it exists. True only when the file has moved and its folder has been flushed (`flushFolderOf`);
+/// else `why` receives the reason. A false answer does not say that the file is still under its old name: when only
+/// the flush failed, it has moved all the same.
 bool rename(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 /// How a move onto a name that must be free ended.
-enum class MoveOntoFree { Moved = 0, Taken = 1, Failed = 2 };
+enum class MoveOntoFree {
+    Moved = 0,
+    Taken = 1,
+    /// The file is still under its old name, and may have the new one too (see `renameOntoFree`).
+    Failed = 2,
+    /// The file has the new name, but the folder could not be flushed, so a power cut may yet give it back its old one.
+    Unflushed = 3,
+};
 
 /// Moves the file only if nothing has the name `to`, and never replaces what has it, even something that came there
-/// a moment ago. When the move fails, `why` receives the system's reason.
+/// a moment ago; the folder is then flushed, as by `rename`. Where the system or the file system can't promise that
+/// of a move, a file gets the new name as a second link before the old one goes, and a folder moves onto an empty
+/// folder made for it, which only an empty folder can have replaced meanwhile. On a file system without links the
+/// move of a file then fails. When the old name can't be taken away after the link, the file keeps both names and the
+/// answer is `Failed`: it is to be taken as not moved. Unless the answer is `Moved` or `Taken`, `why` receives the
+/// reason.
 MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 bool remove(const std::string& path);

@@ -135,7 +135,10 @@ public:
 
     /// Renames a damaged file to the first free name of the form path.unreadN, out of the way of the program and kept
     /// for whoever wants to look at it; the new path, or nothing when the file could not be moved, and `why` then
-    /// receives the reason.
+    /// receives the reason. A move that a power cut may still undo counts as made, as the file would only be found
+    /// under its name again, and set aside anew. A file that took its spare name as a link but could not lose its own
+    /// counts as not moved: the caller goes round it as before, and the spare name holds the same bytes, which nothing
+    /// reads or writes through.
     static std::optional<std::string> SetAsideFile(const std::string& path, std::string* why = nullptr);
 
     /// On false nothing is left under the name, and `why` receives the reason.

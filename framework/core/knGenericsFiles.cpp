@@ -28,7 +28,10 @@ std::optional<std::string> knGenerics::SetAsideFile(const std::string& path, std
     for (int number = 1; number <= MAX_SPARE_NAMES; ++number) {
         std::string refuge = knFormat("%s.unread%d", path.c_str(), number);
         switch (engine::files::renameOntoFree(path, refuge, why)) {
+        // The copy is out of the way now. Should a power cut give it back its name, it is found and set aside again;
+        // a save that follows flushes the folder before it counts as done.
         case engine::files::MoveOntoFree::Moved:
+        case engine::files::MoveOntoFree::Unflushed:
             return refuge;
         case engine::files::MoveOntoFree::Taken:
             continue;

@@ -93,20 +93,24 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
 // A current file that doesn't load never takes the place of a previous one that does: it is set aside instead.
 bool knSaveRWWrapperFilename::_Rotate() {
     if (!_IsStuck(EFileName::Current) && _Exists(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+        // The flush that ends the save covers this move too, as it is in the same folder.
         std::string ignored;
         if (_IsWhole(EFileName::Current) || !_IsWhole(EFileName::Previous))
             _Move(EFileName::Current, EFileName::Previous, ignored);
         else
             _SetAsideOne(EFileName::Current, UNREADABLE);
     }
-    // A load passes over a damaged current file to the new one, so the block can stay where it is.
-    if (_IsStuck(EFileName::Current))
-        return true;
-
-    // A block that stays under the new name is still the one that is loaded, unless an old current file hides it.
+    // A load passes over a damaged current file to the new one, so the block can stay where it is; and so can a block
+    // that no current file hides. The write made that name, which has yet to reach the disk.
     std::string why;
-    return _Move(EFileName::New, EFileName::Current, why) || !_Exists(EFileName::Current) ||
-           _FailToMove(EFileName::New, EFileName::Current, why);
+    if (!_IsStuck(EFileName::Current)) {
+        if (_Move(EFileName::New, EFileName::Current, why))
+            return true;
+        if (_Exists(EFileName::Current))
+            return _FailToMove(EFileName::New, EFileName::Current, why);
+    }
+    return engine::files::flushFolderOf(_ComputeFileName(EFileName::New), &why) ||
+           _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + why);
 }
 
 bool knSaveRWWrapperFilename::_Fail(std::string failure) {

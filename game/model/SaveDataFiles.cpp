@@ -78,10 +78,11 @@ std::optional<std::string> SaveData::SettleSaveFolder() const {
 }
 
 // A save written without the reminder would hide for good the legacy levels that the import could not place yet, so
-// none is written until the reminder is there.
+// none is written until the reminder is there, its name on the disk before the save's.
 std::optional<std::string> SaveData::_WriteImportReminder() const {
     std::string why;
-    if (!_unwritten_reminder.empty() && !engine::files::write(_unwritten_reminder, {}, &why))
+    if (!_unwritten_reminder.empty() && !(engine::files::write(_unwritten_reminder, {}, &why) &&
+                                          engine::files::flushFolderOf(_unwritten_reminder, &why)))
         return "cannot write " + _unwritten_reminder + ": " + why;
     _unwritten_reminder.clear();
     return std::nullopt;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the build folder follows the presets: it is configured when it has none, again when the presets have
 # changed since, and not when they are as they were. A stand-in cmake records what it is asked; then the real one shows
-# that a cache variable which a preset no longer sets is gone from the cache.
+# that a cache variable which a preset no longer sets is gone from the cache, and that putting back the presets from
+# before a configuring that failed gives a folder that builds.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 project=$(mktemp -d)
@@ -57,7 +58,7 @@ expect_configured "presets whose configuring failed" 1
 mkdir "$project/real"
 cd "$project/real"
 PATH=${PATH#"$project/bin:"}
-echo 'project(nothing NONE)' >CMakeLists.txt
+printf '%s\n' 'project(nothing NONE)' 'if(FAIL)' '    message(FATAL_ERROR "asked to fail")' 'endif()' >CMakeLists.txt
 write_presets() {
     cat >CMakePresets.json <<PRESETS
 {"version": 3, "cmakeMinimumRequired": {"major": 3, "minor": 25},
@@ -80,6 +81,14 @@ expect_cached "a variable that a preset sets" REMOVED 1
 write_presets '"KEPT": "1"'
 expect_cached "a variable that the preset no longer sets" REMOVED 0
 expect_cached "a variable that the preset still sets" KEPT 1
+# A configuring that fails takes the folder's build rules with it, and the stamp of the presets before must go too.
+write_presets '"KEPT": "1", "FAIL": "1"'
+if build release >/dev/null 2>&1; then
+    echo "FAILED: presets whose configuring fails: built" >&2
+    failures=$((failures + 1))
+fi
+write_presets '"KEPT": "1"'
+expect_cached "the presets from before a failed configuring" KEPT 1
 
 ((failures == 0)) && echo "The build folder follows its presets."
 exit "$failures"

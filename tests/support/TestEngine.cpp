@@ -10,26 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 using namespace engine;
 
-void TestEngine::UseOffscreenDrivers() {
-    // The view is never closed. That keeps the graphics driver loaded, so a later engine starts quickly, and the
-    // leak checker does not take the driver's own tables for lost. Volatile, or the optimiser drops the pointer.
-    [[maybe_unused]] static const View* const volatile keeper = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-        setenv("no_proxy", "127.0.0.1", true);
-        setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
-        return View::create("", {1, 1}).release();
-    }();
-}
-
 TestEngine::TestEngine(Size size) {
-    UseOffscreenDrivers();
     _director = std::make_unique<Director>();
     _director->setView(View::create("test", size));
     if (!_director->getView())

@@ -4,14 +4,15 @@
 #include "engine/scene/Node.h"
 #include "engine/system/Application.h"
 #include "engine/system/Director.h"
+#include "tests/support/OffscreenDrivers.h"
 
 #include <functional>
 #include <memory>
 
 /// The real engine in an off-screen window, with no sound device and a clock that the test steps. Touches enter through
 /// the event dispatcher, and every point is in world coordinates (design units, y up). Pixels are drawn only when
-/// they are asked for, so frames are cheap. One may follow another in the same process; each leaves the search paths
-/// and the writable path as it found them. An OpenGL error fails the test.
+/// they are asked for, so frames are cheap. One may follow another in the same process; each leaves the search paths,
+/// the writable path and SDL as it found them. An OpenGL error fails the test.
 class TestEngine {
 public:
     static constexpr float FRAME_TIME = 1.0f / 60;
@@ -102,9 +103,6 @@ public:
     /// The links opened since the last call; no test starts a browser.
     std::vector<std::string> TakeOpenedUrls() { return std::exchange(_opened_urls, {}); }
 
-    /// Makes SDL do without a display and a sound device, for tests that make their own director.
-    static void UseOffscreenDrivers();
-
 private:
     struct Finger {
         int id;
@@ -114,6 +112,7 @@ private:
     engine::Vec2 _ToFrame(engine::Vec2 point) const;
     Finger& _GetFinger(int id);
 
+    OffscreenDrivers _drivers;
     std::vector<std::string> _search_paths = engine::files::getSearchPaths();
     std::string _writable_path = engine::files::getWritablePath();
     std::unique_ptr<engine::Director> _director;

@@ -2,6 +2,7 @@
 
 #include "engine/system/Inflate.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/HeldToPermissions.h"
 #include "tests/support/TempFolder.h"
 
@@ -10,6 +11,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -24,6 +27,11 @@ Bytes Deflate(const Bytes& plain) {
     compress2(packed.data(), &size, plain.data(), plain.size(), Z_BEST_SPEED);
     packed.resize(size);
     return packed;
+}
+
+/// The folder as a call on its descriptor names it, with no final slash.
+std::string FolderName(const TempFolder& folder) {
+    return folder.Path().substr(0, folder.Path().size() - 1);
 }
 
 } // namespace
@@ -185,4 +193,103 @@ TEST(FilesTest, AMoveOntoAFreeNameNeverReplacesWhatHasIt) {
     std::string why;
     EXPECT_EQ(files::renameOntoFree(from, temp.Path() + "other", &why), files::MoveOntoFree::Failed) << "already moved";
     EXPECT_EQ(why, "No such file or directory");
+}
+
+// A move is done only when its folder is on the disk, as the new name lives there. Where the folder could not be
+// flushed, the file has moved all the same, and the answer says so.
+TEST(FilesTest, AMoveCountsOnlyWhenItsFolderHasReachedTheDisk) {
+    const struct {
+        SystemCall call;
+        int error;
+    } faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, EMFILE}};
+    for (const auto& [call, error] : faults) {
+        SCOPED_TRACE(std::strerror(error));
+        const TempFolder temp;
+        const std::string first = temp.Write("first", "mine");
+        const std::string second = temp.Path() + "second";
+        const std::string reason = std::string("its folder could not be flushed to the disk: ") + std::strerror(error);
+        std::string why;
+        {
+            const FailingCall fault(call, FolderName(temp), error, 2);
+            EXPECT_FALSE(files::rename(first, second, &why));
+            EXPECT_EQ(why, reason);
+            EXPECT_EQ(files::renameOntoFree(second, temp.Path() + "third", &why), files::MoveOntoFree::Unflushed);
+            EXPECT_EQ(why, reason);
+            EXPECT_EQ(fault.Failures(), 2);
+        }
+        EXPECT_EQ(temp.Read("third"), "mine");
+        EXPECT_FALSE(files::isTaken(first) || files::isTaken(second));
+        EXPECT_TRUE(files::flushFolderOf(temp.Path() + "third", &why)) << why;
+    }
+}
+
+// Such a folder can't be opened, so nothing can flush it: that is its owner's choice, and no reason to fail.
+TEST(FilesTest, AFolderThatMayBeWrittenButNotReadIsTakenAsItIs) {
+    for (const auto mode : {std::filesystem::perms(0300), std::filesystem::perms(0333)}) {
+        SCOPED_TRACE(testing::Message() << std::oct << static_cast<int>(mode));
+        const TempFolder temp;
+        const std::string from = temp.Write("from", "mine");
+        std::filesystem::permissions(temp.Path(), mode);
+        std::string why;
+        {
+            const HeldToPermissions asPlainUser;
+            EXPECT_TRUE(files::rename(from, temp.Path() + "to", &why)) << why;
+            EXPECT_EQ(files::renameOntoFree(temp.Path() + "to", temp.Path() + "free", &why), files::MoveOntoFree::Moved)
+                << why;
+        }
+        std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(temp.Read("free"), "mine");
+    }
+}
+
+// Without a move that refuses to replace, a file takes its new name as a link, which never replaces, and a folder
+// takes an empty folder's place. What took the name before is kept, also when a look would have missed it.
+TEST(FilesTest, AMoveOntoAFreeNameReplacesNothingWhereTheSystemCantPromiseIt) {
+    for (const int unsupported : {ENOSYS, EINVAL}) {
+        SCOPED_TRACE(std::strerror(unsupported));
+        const TempFolder temp;
+        const auto moveOntoFree = [&](const std::string& from, const std::string& to, std::string* why = nullptr) {
+            const FailingCall unpromised(SystemCall::Rename, to, unsupported);
+            const files::MoveOntoFree moved = files::renameOntoFree(temp.Path() + from, temp.Path() + to, why);
+            EXPECT_EQ(unpromised.Failures(), 1) << to;
+            return moved;
+        };
+        temp.Write("file", "mine");
+        temp.Write("taken", "theirs");
+        EXPECT_EQ(moveOntoFree("file", "taken"), files::MoveOntoFree::Taken);
+        {
+            // The name is taken just after a look at it, which finds nothing there.
+            temp.Write("between", "theirs");
+            const FailingCall lookTooEarly(SystemCall::Stat, "between", ENOENT, std::numeric_limits<int>::max());
+            EXPECT_EQ(moveOntoFree("file", "between"), files::MoveOntoFree::Taken);
+        }
+        EXPECT_EQ(temp.Read("taken") + temp.Read("between"), "theirstheirs");
+        EXPECT_EQ(moveOntoFree("file", "free"), files::MoveOntoFree::Moved);
+        EXPECT_EQ(temp.Read("free"), "mine");
+        EXPECT_FALSE(files::isTaken(temp.Path() + "file"));
+
+        temp.Write("folder/inside", "kept");
+        EXPECT_EQ(moveOntoFree("folder", "taken"), files::MoveOntoFree::Taken);
+        EXPECT_EQ(moveOntoFree("folder", "moved"), files::MoveOntoFree::Moved);
+        EXPECT_EQ(temp.Read("moved/inside"), "kept");
+        EXPECT_EQ(temp.Read("taken"), "theirs");
+
+        std::string why;
+        {
+            const FailingCall noLinks(SystemCall::Link, "unlinked", EPERM);
+            EXPECT_EQ(moveOntoFree("free", "unlinked", &why), files::MoveOntoFree::Failed);
+            EXPECT_EQ(noLinks.Failures(), 1);
+        }
+        EXPECT_EQ(why, "Operation not permitted");
+        EXPECT_EQ(temp.Read("free"), "mine");
+        EXPECT_FALSE(files::isTaken(temp.Path() + "unlinked"));
+        {
+            const FailingCall stays(SystemCall::Unlink, "free", EIO);
+            EXPECT_EQ(moveOntoFree("free", "second", &why), files::MoveOntoFree::Failed);
+            EXPECT_EQ(stays.Failures(), 1);
+        }
+        EXPECT_EQ(why, "it has the name " + temp.Path() +
+                           "second too, as its own could not be taken away: " + std::strerror(EIO));
+        EXPECT_EQ(temp.Read("free") + temp.Read("second"), "minemine");
+    }
 }

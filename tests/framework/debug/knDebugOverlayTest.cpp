@@ -1,11 +1,13 @@
 #include "framework/debug/ImFileHooks.h"
 #include "tests/framework/debug/OverlayFixture.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/HugeFile.h"
 
 #include <imgui.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -94,6 +96,23 @@ TEST_F(knDebugOverlay, SettingsThatCannotBeWrittenSayWhyAndLeaveTheOldOnes) {
     EXPECT_THAT(app.Log().TakeErrors(),
                 ElementsAre("cannot write the overlay's settings " + path + ": File too large"));
     EXPECT_EQ(Settings(), kept);
+}
+
+// Settings that took the old ones' place in a folder that could not be flushed to the disk may yet lose it to a power
+// cut, and say so.
+TEST_F(knDebugOverlay, SettingsWhoseFolderCannotBeFlushedSayWhy) {
+    const std::string& folder = app.SaveFolder().Path();
+    {
+        const FailingCall fault(SystemCall::Fsync, folder.substr(0, folder.size() - 1), EIO);
+        overlay.TogglePage("Logs");
+        app->AdvanceSeconds(1.1f);
+        EXPECT_EQ(fault.Failures(), 1);
+    }
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre("cannot write the overlay's settings " + folder +
+                                                    "imgui.ini: its folder could not be flushed to the disk: "
+                                                    "Input/output error"));
+    EXPECT_THAT(Settings(), HasSubstr("Logs = 1"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "imgui.ini.new"));
 }
 
 // Settings that could not take the old ones' place, for a folder under their name, must say so and leave nothing

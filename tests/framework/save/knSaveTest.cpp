@@ -9,6 +9,7 @@
 #include "framework/save/knSerializable2DArray.h"
 #include "framework/save/knSerializer.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/HeldToPermissions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
@@ -17,7 +18,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -27,6 +31,7 @@ using testing::ElementsAre;
 using File = knSaveRWWrapperFilename::EFileName;
 
 constexpr int NOTHING = -1;
+constexpr int EVERY_TIME = std::numeric_limits<int>::max();
 
 struct Progress : knSerializable {
     int level;
@@ -79,6 +84,19 @@ protected:
     }
 
     std::string Path(File file) const { return disk._ComputeFileName(file); }
+
+    /// The folder as a call on its descriptor names it.
+    std::string FolderName() const { return folder.Path().substr(0, folder.Path().size() - 1); }
+
+    /// Leaves a current file that doesn't load and can't be set aside, so that the saves go round it.
+    void LeaveStuckCurrent() {
+        ASSERT_TRUE(Save(1) && Save(2));
+        ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+        for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+            folder.Write("game.sav.unread" + std::to_string(number), "");
+        EXPECT_EQ(Load(), 1);
+        disk.SetAsideOversized();
+    }
 
     /// Stores a text with the right integrity value.
     void Forge(File file, const std::string& text) {
@@ -175,12 +193,7 @@ TEST_F(knSaveTest, AFileTooLargeForASaveIsSetAsideAndTheGoodCopiesStayInTheRotat
 }
 
 TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver) {
-    ASSERT_TRUE(Save(1) && Save(2));
-    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
-    for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
-        folder.Write("game.sav.unread" + std::to_string(number), "");
-    EXPECT_EQ(Load(), 1);
-    disk.SetAsideOversized();
+    LeaveStuckCurrent();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
                                               Path(File::Current) + ": all its 1000 spare names are taken"));
 
@@ -191,6 +204,81 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
     }
     files::remove(Path(File::New));
     EXPECT_EQ(Load(), 3) << "the save before the last was lost";
+}
+
+// The names of a save live in its folder, which must reach the disk before the save counts as done. The move that
+// ends the save is flushed last, and so covers the turn of the copy before it.
+TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
+    const struct {
+        SystemCall call;
+        int error;
+    } faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, ENFILE}};
+    for (const auto& [call, error] : faults) {
+        SCOPED_TRACE(std::strerror(error));
+        disk.TEST_DeleteAll();
+        ASSERT_TRUE(Save(1));
+        {
+            const FailingCall fault(call, FolderName(), error, EVERY_TIME);
+            EXPECT_FALSE(Save(2));
+            EXPECT_EQ(fault.Failures(), 2);
+        }
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre("error saving knSaveData: cannot move " + Path(File::New) + " to " +
+                                Path(File::Current) +
+                                ": its folder could not be flushed to the disk: " + std::strerror(error)));
+        EXPECT_EQ(Load(), 2) << "the block has moved all the same";
+
+        const FailingCall turnOnly(call, FolderName(), error);
+        EXPECT_TRUE(Save(3));
+        EXPECT_EQ(turnOnly.Failures(), 1);
+        EXPECT_EQ(Load(), 3);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+// When the block stays under the new name, that name is the save's, and has to reach the disk as a moved one does.
+TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
+    {
+        // A move refused onto a free current name.
+        const FailingCall refused(SystemCall::Rename, "game.sav", EPERM, EVERY_TIME);
+        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        EXPECT_FALSE(Save(1));
+        EXPECT_EQ(refused.Failures(), 1);
+        EXPECT_EQ(fault.Failures(), 1);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
+                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_EQ(Load(), 1);
+
+    disk.TEST_DeleteAll();
+    LeaveStuckCurrent();
+    log.TakeErrors();
+    {
+        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        EXPECT_FALSE(Save(3));
+        EXPECT_EQ(fault.Failures(), 1);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
+                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_EQ(Load(), 3);
+}
+
+// A copy moved aside is out of the rotation's way whether or not its folder has reached the disk: a power cut would
+// only bring it back to be set aside again, and the save that follows flushes the folder.
+TEST_F(knSaveTest, ACopySetAsideIsNamedWhereItIsBeforeItsFolderReachesTheDisk) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+    EXPECT_EQ(Load(), 1);
+    {
+        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        disk.SetAsideOversized();
+        EXPECT_EQ(fault.Failures(), 1);
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a save is too large to be read, and is kept as " + Path(File::Current) + ".unread1"));
+    ASSERT_TRUE(Save(3));
+    files::remove(Path(File::Current));
+    EXPECT_EQ(Load(), 1) << "the good previous copy was lost";
 }
 
 // The latest copy that loads lies under the new name, and both other names hold damage that could not be set aside.

@@ -5,6 +5,7 @@
 #include "game/model/LegacyReader.h"
 #include "game/model/Packs.h"
 #include "game/model/SaveData.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Knz.h"
 #include "tests/support/LogCapture.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -221,6 +223,17 @@ TEST(LegacyCatchUpTest, NoSaveIsWrittenBeforeTheReminderOfAnUnfinishedImport) {
     EXPECT_FALSE(std::filesystem::exists(game.SaveFolder().Path() + "gzk2.sav"));
 
     std::filesystem::remove(reminder);
+    {
+        const std::string& folder = game.SaveFolder().Path();
+        const FailingCall unflushed(SystemCall::Fsync, folder.substr(0, folder.size() - 1), EIO);
+        EXPECT_FALSE(game.Save().SaveGame());
+        EXPECT_EQ(unflushed.Failures(), 1);
+    }
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre("error saving knSaveData: cannot write " + reminder +
+                            ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_FALSE(std::filesystem::exists(game.SaveFolder().Path() + "gzk2.sav"));
+
     EXPECT_TRUE(game.Save().SaveGame());
     EXPECT_FALSE(game.Save().HasLastSaveFailed());
     EXPECT_TRUE(engine::files::exists(reminder));

@@ -5,6 +5,7 @@
 #include "engine/system/Scheduler.h"
 #include "platform/desktop/DesktopHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/OffscreenDrivers.h"
 #include "tests/support/Paths.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestEngine.h"
@@ -56,9 +57,11 @@ protected:
     using Calls = std::vector<std::string>;
 
     /// The data holds the window's icon, as an installation's does, so that the window opens without an error.
-    HostFixture() {
-        TestEngine::UseOffscreenDrivers();
-        std::filesystem::copy_file(Paths::Data() + "icon.png", temp.Path() + "icon.png");
+    HostFixture() { std::filesystem::copy_file(Paths::Data() + "icon.png", temp.Path() + "icon.png"); }
+    /// The host's window sets hints of its own, which SDL would keep for the next test.
+    ~HostFixture() override {
+        host.reset();
+        SDL_ResetHints();
     }
 
     DesktopProgram Program(engine::Size size = TestEngine::DEFAULT_SIZE) {
@@ -89,6 +92,7 @@ protected:
         Push({.button = {.type = type, .button = button, .x = x, .y = y}});
     }
 
+    OffscreenDrivers drivers;
     LogCapture log;
     TempFolder temp;
     HostRecord record;
