@@ -100,8 +100,10 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
 bool knSaveRWWrapperFilename::_Rotate() {
     if (!_IsStuck(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
         const std::optional<Copy> current = _Look(EFileName::Current);
-        const std::optional<Copy> previous = current == Copy::Whole ? Copy::None : _Look(EFileName::Previous);
-        if (!current || !previous)
+        if (!current)
+            return false;
+        const std::optional<Copy> previous = *current == Copy::Whole ? Copy::None : _Look(EFileName::Previous);
+        if (!previous)
             return false;
         std::string ignored;
         if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole))

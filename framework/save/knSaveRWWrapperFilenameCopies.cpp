@@ -101,6 +101,7 @@ std::optional<Copy> knSaveRWWrapperFilename::_Read(EFileName file, engine::Bytes
         return Copy::TooLarge;
     case engine::files::ReadFailure::Damaged:
         // The read does not say what stands in the file's place, and the line that sets it aside does.
+        why.clear();
         switch (engine::files::entryAt(path, &why).value_or(engine::files::Entry::Nothing)) {
         case engine::files::Entry::File:
             return Copy::Empty;
