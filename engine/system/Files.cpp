@@ -1,5 +1,9 @@
 #include "engine/system/Files.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -75,6 +79,22 @@ bool exists(const std::string& path) {
 bool isTaken(const std::string& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+std::optional<Entry> entryAt(const std::string& path, std::string* why) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return Entry::Nothing;
+        if (why)
+            *why = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (S_ISREG(entry.st_mode))
+        return Entry::File;
+    if (S_ISDIR(entry.st_mode))
+        return Entry::Folder;
+    return S_ISLNK(entry.st_mode) ? Entry::Link : Entry::Other;
 }
 
 std::optional<std::uint64_t> size(const std::string& path) {

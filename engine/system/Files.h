@@ -40,6 +40,12 @@ bool exists(const std::string& path);
 /// Whether anything at all has the name, a folder or a dangling link too: a rename onto it would fail, or replace it.
 bool isTaken(const std::string& path);
 
+/// What has a name, looked at without following a link.
+enum class Entry { Nothing = 0, File = 1, Folder = 2, Link = 3, Other = 4 };
+
+/// Nothing when the system could not look, and `why` then receives its reason: the name may hold anything.
+std::optional<Entry> entryAt(const std::string& path, std::string* why = nullptr);
+
 std::optional<std::uint64_t> size(const std::string& path);
 
 /// Far more than any file that the game ships, so a read is refused before it asks for memory that isn't there.
@@ -61,9 +67,9 @@ enum class ReadFailure {
 /// Whether a read goes through a link that has the file's name.
 enum class Links { Followed = 0, Refused = 1 };
 
-/// The whole file, when it holds no more than `limit` bytes. For a file that is there but was `Denied` or `Failed`,
-/// `why` receives the system's reason. With `Links::Refused`, a link under the name is `Damaged`, and whatever it
-/// points to is never opened.
+/// The whole file, when it holds no more than `limit` bytes. When the system refused an open, a look or a read, `why`
+/// receives its reason, as it always does for `Denied` and `Failed`. With `Links::Refused`, a link under the name, one
+/// that leads nowhere too, is `Damaged`, and whatever it points to is never opened.
 std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DATA_FILE_SIZE,
                           ReadFailure* failure = nullptr, std::string* why = nullptr, Links links = Links::Followed);
 

@@ -32,10 +32,69 @@ private:
     int _descriptor;
 };
 
-ReadFailure failureOfOpen(int error) {
-    if (error == EACCES || error == EPERM)
+// What the system's refusal to open, look at or read a file tells of what lies under its name. Only its own words for
+// "nothing there", "not yours" and "no plain file" say anything of the file: any other error is the system's own
+// trouble (a failing disk, no memory or no descriptor left), and the file may be whole.
+ReadFailure failureOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return ReadFailure::Missing;
+    case EACCES:
+    case EPERM:
         return ReadFailure::Denied;
-    return error == ENOENT || error == ENOTDIR ? ReadFailure::Missing : ReadFailure::Damaged;
+    // A link that may not be followed or that leads round in circles, a socket, a device with no driver.
+    case ELOOP:
+    case ENXIO:
+    case ENODEV:
+    case EISDIR:
+        return ReadFailure::Damaged;
+    default:
+        return ReadFailure::Failed;
+    }
+}
+
+/// Where a read stopped, and the system's reason when it gave one.
+struct Refusal {
+    ReadFailure failure;
+    int error = 0;
+};
+
+Refusal refusalOf(int error) {
+    return {failureOf(error), error};
+}
+
+bool statEntry(const std::string& path, Links links, struct stat& entry) {
+    return (links == Links::Refused ? ::lstat(path.c_str(), &entry) : ::stat(path.c_str(), &entry)) == 0;
+}
+
+// An absolute path is taken as it is, and anything under it that is no plain file is damage. Under the search paths
+// only a plain file counts and anything else is passed over, but a look that the system could not make stops the
+// search, as the file may lie behind it.
+std::optional<std::string> locate(const std::string& path, Links links, Refusal& refusal) {
+    struct stat entry {};
+    if (path.starts_with('/')) {
+        if (!statEntry(path, links, entry)) {
+            refusal = refusalOf(errno);
+            return std::nullopt;
+        }
+        if (S_ISREG(entry.st_mode))
+            return path;
+        refusal = {ReadFailure::Damaged};
+        return std::nullopt;
+    }
+    for (const std::string& folder : getSearchPaths()) {
+        const std::string candidate = folder + path;
+        if (statEntry(candidate, links, entry)) {
+            if (S_ISREG(entry.st_mode))
+                return candidate;
+        } else if (failureOf(errno) == ReadFailure::Failed) {
+            refusal = refusalOf(errno);
+            return std::nullopt;
+        }
+    }
+    refusal = {ReadFailure::Missing};
+    return std::nullopt;
 }
 
 // One byte more than the bound, so that reading it shows the file to be too large; no bound at all stays no bound.
@@ -44,7 +103,7 @@ std::uint64_t oneMore(std::uint64_t limit) {
 }
 
 // The size that the file reports is only where reading starts: a file may grow while it is read, or report nothing.
-std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64_t expected, ReadFailure& failure) {
+std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64_t expected, Refusal& refusal) {
     constexpr std::uint64_t FIRST_CAPACITY = 4096;
     const std::uint64_t capacity = oneMore(limit);
     Bytes bytes(static_cast<std::size_t>(std::min(std::max(oneMore(expected), FIRST_CAPACITY), capacity)));
@@ -52,7 +111,7 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
     for (;;) {
         if (length == bytes.size()) {
             if (length > limit) {
-                failure = ReadFailure::TooLarge;
+                refusal = {ReadFailure::TooLarge};
                 return std::nullopt;
             }
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{length} * 2, capacity)));
@@ -61,7 +120,7 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            failure = ReadFailure::Damaged;
+            refusal = refusalOf(errno);
             return std::nullopt;
         }
         if (got == 0)
@@ -70,13 +129,6 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
     }
     bytes.resize(length);
     return bytes;
-}
-
-// Something that is no file, a folder or a fifo, where a file was expected is damage; a search path is only passed
-// over.
-bool isOtherThanFile(const std::string& path) {
-    struct stat entry {};
-    return path.starts_with('/') && ::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode);
 }
 
 /// Gives the reason for the last failed call, if anyone asked.
@@ -115,36 +167,47 @@ bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-} // namespace
-
-std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure, std::string* reason,
-                          Links links) {
-    ReadFailure ignored = ReadFailure::Missing;
-    ReadFailure& why = failure ? *failure : ignored;
-    const std::optional<std::string> found = resolve(path);
-    if (!found) {
-        why = isOtherThanFile(path) ? ReadFailure::Damaged : ReadFailure::Missing;
+std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Links links, Refusal& refusal) {
+    const std::optional<std::string> found = locate(path, links, refusal);
+    if (!found)
         return std::nullopt;
-    }
-
-    // Not blocking keeps a fifo that took the file's place since it was resolved from holding the game up.
+    // Not blocking keeps a fifo that took the file's place since it was looked at from holding the game up, and a link
+    // put there meanwhile is refused by the open itself.
     const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
     const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
-    struct stat info {};
     if (file.get() < 0) {
-        why = failureOfOpen(errno);
-        fail(reason, errno);
+        refusal = refusalOf(errno);
         return std::nullopt;
     }
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = ReadFailure::Damaged;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        refusal = refusalOf(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        refusal = {ReadFailure::Damaged};
         return std::nullopt;
     }
     if (static_cast<std::uint64_t>(info.st_size) > limit) {
-        why = ReadFailure::TooLarge;
+        refusal = {ReadFailure::TooLarge};
         return std::nullopt;
     }
-    return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), why);
+    return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), refusal);
+}
+
+} // namespace
+
+std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFailure* failure, std::string* why,
+                          Links links) {
+    Refusal refusal{ReadFailure::Missing};
+    std::optional<Bytes> bytes = readWhole(path, limit, links, refusal);
+    if (!bytes) {
+        if (failure)
+            *failure = refusal.failure;
+        if (why && refusal.error != 0)
+            *why = std::strerror(refusal.error);
+    }
+    return bytes;
 }
 
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why) {

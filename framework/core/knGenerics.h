@@ -123,12 +123,13 @@ public:
     // Data files
 
     /// False, with the output unchanged, for a file that is missing, empty, not in that format or stored in more than
-    /// `limit` bytes; `failure` then tells which, an empty file or a wrong format being damaged. For a file that may
-    /// not be opened, `why` receives the system's reason.
+    /// `limit` bytes, and for one that the system could not read; `failure` then tells which, an empty file or a wrong
+    /// format being damaged, and `why` receives the system's reason when it gave one.
     static bool LoadFile(const std::string& path, std::string& text, knFileFormat format);
     static bool LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format,
                          std::uint64_t limit = engine::files::MAX_DATA_FILE_SIZE,
-                         engine::files::ReadFailure* failure = nullptr, std::string* why = nullptr);
+                         engine::files::ReadFailure* failure = nullptr, std::string* why = nullptr,
+                         engine::files::Links links = engine::files::Links::Followed);
 
     /// Spare names are counted up to this; a folder that has them all taken is not searched for ever.
     static constexpr int MAX_SPARE_NAMES = 1000;

@@ -11,8 +11,8 @@ bool knGenerics::LoadFile(const std::string& path, std::string& text, knFileForm
 }
 
 bool knGenerics::LoadFile(const std::string& path, engine::Bytes& bytes, knFileFormat format, std::uint64_t limit,
-                          engine::files::ReadFailure* failure, std::string* why) {
-    std::optional<engine::Bytes> stored = engine::files::read(path, limit, failure, why);
+                          engine::files::ReadFailure* failure, std::string* why, engine::files::Links links) {
+    std::optional<engine::Bytes> stored = engine::files::read(path, limit, failure, why, links);
     if (!stored)
         return false;
     if (stored->empty() || !DecodeKN(*stored, format)) {

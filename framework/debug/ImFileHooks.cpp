@@ -12,8 +12,6 @@ using namespace engine;
 namespace ImFileHooks {
 namespace {
 
-using OpenFile = std::unique_ptr<std::string, decltype(&ImFileClose)>;
-
 /// The overlay's settings are a few lines a window and a page; a file far larger is damage, and the toolkit would ask
 /// for all of it in one piece.
 constexpr std::uint64_t MAX_FILE_SIZE = std::uint64_t{1} << 20;
@@ -61,14 +59,17 @@ std::uint64_t ImFileWrite(const void* data, std::uint64_t size, std::uint64_t co
     return files::write(*file, bytes) ? bytes.size() : 0;
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-    const OpenFile file(ImFileOpen(path.c_str(), "rb"), ImFileClose);
-    const std::uint64_t size = file ? ImFileGetSize(file.get()) : UNKNOWN_SIZE;
-    if (size == UNKNOWN_SIZE)
+std::optional<std::string> ReadText(const std::string& path, std::string* why) {
+    if (SetAsideWhenTooLarge(path.c_str()))
         return std::nullopt;
-    std::string text(size, '\0');
-    text.resize(ImFileRead(text.data(), 1, size, file.get()));
-    return text;
+    files::ReadFailure failure = files::ReadFailure::Missing;
+    std::string reason;
+    const std::optional<Bytes> content = files::read(path, MAX_FILE_SIZE, &failure, &reason);
+    if (content)
+        return std::string(content->begin(), content->end());
+    if (why && (failure == files::ReadFailure::Denied || failure == files::ReadFailure::Failed))
+        *why = reason;
+    return std::nullopt;
 }
 
 } // namespace ImFileHooks

@@ -23,7 +23,9 @@ std::uint64_t ImFileRead(void* buffer, std::uint64_t size, std::uint64_t count, 
 /// Replaces all that the file held. Answers the number of bytes, or 0 when they could not be written.
 std::uint64_t ImFileWrite(const void* data, std::uint64_t size, std::uint64_t count, Handle file);
 
-/// A whole file by way of the above.
-std::optional<std::string> ReadText(const std::string& path);
+/// A whole file, set aside as the above do when it is too large. Nothing for a file that is missing or is no plain
+/// file, and also for one that the system could not read or may not be read, for which `why` receives the system's
+/// reason.
+std::optional<std::string> ReadText(const std::string& path, std::string* why = nullptr);
 
 } // namespace ImFileHooks

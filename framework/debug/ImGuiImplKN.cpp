@@ -47,6 +47,9 @@ struct Backend {
     std::optional<Vec2> pointer = Vec2{};
     bool pressed = false;
     std::vector<Subscription> listeners;
+    /// The settings file could not be read: it may hold everything that the defaults would replace, so it is left as
+    /// it is until a read succeeds.
+    bool settings_unread = false;
 };
 
 void PassKey(ImGuiIO& io, Key key, bool pressed) {
@@ -132,11 +135,23 @@ std::string ImGui_ImplKN_GetSettingsPath() {
 }
 
 void ImGui_ImplKN_LoadSettings() {
-    if (const std::optional<std::string> text = ImFileHooks::ReadText(ImGui_ImplKN_GetSettingsPath()))
+    const std::string path = ImGui_ImplKN_GetSettingsPath();
+    std::string why;
+    const std::optional<std::string> text = ImFileHooks::ReadText(path, &why);
+    if (text)
         ImGui::LoadIniSettingsFromMemory(text->c_str());
+    else if (!why.empty())
+        knLog::Error("cannot read the overlay's settings %s: %s", path.c_str(), why.c_str());
+    if (auto* backend = static_cast<Backend*>(ImGui::GetIO().BackendPlatformUserData))
+        backend->settings_unread = !why.empty();
 }
 
 void ImGui_ImplKN_SaveSettings() {
+    const auto* backend = static_cast<const Backend*>(ImGui::GetIO().BackendPlatformUserData);
+    if (backend && backend->settings_unread) {
+        ImGui::GetIO().WantSaveIniSettings = false;
+        return;
+    }
     // Written beside the old settings before taking their place, so that a full disk costs only the latest change,
     // which the next change tries again.
     const std::string path = ImGui_ImplKN_GetSettingsPath();

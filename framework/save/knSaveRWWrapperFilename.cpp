@@ -4,35 +4,15 @@
 #include "framework/core/knGenerics.h"
 #include "framework/save/knSave.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <set>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* UNREADABLE = "a save could not be read";
-constexpr const char* TOO_LARGE = "a save is too large to be read";
-constexpr const char* FOLDER = "a folder had a save's name";
 constexpr const char* STUCK = "a damaged save that could not be set aside has that name";
 constexpr const char* NOWHERE_TO_GO = "the only save that loads has that name, and nowhere to go";
 
 std::string DefaultBaseName() {
     return knGame::Get ? knGame::Get->GetGameShortName() : "save";
-}
-
-/// Damaged copies that could not be set aside, for as long as the game runs: the rotation goes round them, so that
-/// they are never renamed over a good copy nor written over.
-std::set<std::string>& StuckCopies() {
-    static std::set<std::string> paths;
-    return paths;
-}
-
-bool IsFolder(const std::string& path) {
-    std::error_code error;
-    return fs::is_directory(fs::symlink_status(path, error));
 }
 
 } // namespace
@@ -44,20 +24,25 @@ void knSaveRWWrapperFilename::Init() {
     _current = EFileName::Current;
     _may_try_again = false;
     _may_load = true;
-    _oversized.clear();
-    _denied_file.clear();
-    _denial.clear();
+    _found.clear();
+    _unread_file.clear();
+    _unread_reason.clear();
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
     _failure.clear();
+    _looks.clear();
     if (std::optional<std::string> why = CheckFolder())
         return _Fail(std::move(*why));
-    // No file can be renamed onto a folder, so one under any of the names would block every save to come. One that
-    // can't be set aside is gone round as a damaged copy is.
+    if (!_ReadBeforeChanges())
+        return false;
+    // No file can be renamed onto a folder, so one under any of the names would block every save to come, and a link
+    // is never taken for a copy, as it could be moved over one. One that can't be set aside is gone round as a damaged
+    // copy is.
     for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
-        if (!_IsStuck(file) && IsFolder(_ComputeFileName(file)))
-            _SetAsideOne(file, FOLDER);
+        const auto copy = _looks.find(file);
+        if (copy != _looks.end() && (copy->second == Copy::Folder || copy->second == Copy::Link) && !_IsStuck(file))
+            _SetAsideOne(file, copy->second);
     }
     if (_IsStuck(EFileName::New))
         return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + STUCK);
@@ -75,13 +60,34 @@ std::optional<std::string> knSaveRWWrapperFilename::CheckFolder() {
     return std::nullopt;
 }
 
+// Every name is looked at, and every copy that the save will judge is read, before anything is set aside, moved or
+// written, so that one that can't be read fails the save with the folder as it was.
+bool knSaveRWWrapperFilename::_ReadBeforeChanges() {
+    std::string why;
+    for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
+        const std::optional<engine::files::Entry> entry = engine::files::entryAt(_ComputeFileName(file), &why);
+        if (!entry)
+            return _Fail("cannot look at " + _ComputeFileName(file) + ": " + why);
+        if (*entry == engine::files::Entry::Folder || *entry == engine::files::Entry::Link)
+            _looks[file] = *entry == engine::files::Entry::Folder ? Copy::Folder : Copy::Link;
+        else if (*entry != engine::files::Entry::File)
+            _looks[file] = Copy::None;
+    }
+    const std::optional<Copy> current = _Look(EFileName::Current);
+    return current && _Look(EFileName::New) && (!_IsDamage(*current) || _Look(EFileName::Previous));
+}
+
 // The new file is about to be written over. When it is the latest progress that loads (a rotation cut short between
 // its moves, or a current file gone round as damaged), it is moved to safety first; anything else there is debris.
 bool knSaveRWWrapperFilename::_SecureLatest() {
-    if (!_IsWhole(EFileName::New) || _IsWhole(EFileName::Current))
+    const std::optional<Copy> latest = _Look(EFileName::New);
+    const std::optional<Copy> current = _Look(EFileName::Current);
+    if (!latest || !current)
+        return false;
+    if (*latest != Copy::Whole || *current == Copy::Whole)
         return true;
-    if (_Exists(EFileName::Current) && !_IsStuck(EFileName::Current))
-        _SetAsideOne(EFileName::Current, UNREADABLE);
+    if (_IsDamage(*current) && !_IsStuck(EFileName::Current))
+        _SetAsideOne(EFileName::Current, *current);
     const EFileName refuge = _IsStuck(EFileName::Current) ? EFileName::Previous : EFileName::Current;
     // A write that fails takes away what it wrote, and with that the only copy that loads.
     if (_IsStuck(refuge))
@@ -92,13 +98,19 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
 
 // A current file that doesn't load never takes the place of a previous one that does: it is set aside instead.
 bool knSaveRWWrapperFilename::_Rotate() {
-    if (!_IsStuck(EFileName::Current) && _Exists(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+    if (!_IsStuck(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+        const std::optional<Copy> current = _Look(EFileName::Current);
+        if (!current)
+            return false;
+        const std::optional<Copy> previous = *current == Copy::Whole ? Copy::None : _Look(EFileName::Previous);
+        if (!previous)
+            return false;
         // The flush that ends the save covers this move too, as it is in the same folder.
         std::string ignored;
-        if (_IsWhole(EFileName::Current) || !_IsWhole(EFileName::Previous))
+        if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole))
             _Move(EFileName::Current, EFileName::Previous, ignored);
-        else
-            _SetAsideOne(EFileName::Current, UNREADABLE);
+        else if (_IsDamage(*current))
+            _SetAsideOne(EFileName::Current, *current);
     }
     // A load passes over a damaged current file to the new one, so the block can stay where it is; and so can a block
     // that no current file hides. The write made that name, which has yet to reach the disk.
@@ -120,50 +132,6 @@ bool knSaveRWWrapperFilename::_Fail(std::string failure) {
 
 bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, const std::string& why) {
     return _Fail("cannot move " + _ComputeFileName(from) + " to " + _ComputeFileName(to) + ": " + why);
-}
-
-bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
-    if (!_may_load)
-        knLog::Error("should not load!");
-
-    for (; _current != EFileName::NoneLeft; _NextCurrent()) {
-        engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
-        const std::string path = _ComputeFileName(_current);
-        if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure, &_denial)) {
-            _may_try_again = _current != EFileName::Previous;
-            if (_may_try_again)
-                _NextCurrent();
-            return true;
-        }
-        if (failure == engine::files::ReadFailure::Denied) {
-            _denied_file = path;
-            _current = EFileName::NoneLeft;
-            return false;
-        }
-        if (failure == engine::files::ReadFailure::TooLarge)
-            _oversized.push_back(_current);
-    }
-    return false;
-}
-
-bool knSaveRWWrapperFilename::CanTryAgain() {
-    _may_load = _may_try_again;
-    return _may_load;
-}
-
-void knSaveRWWrapperFilename::SetAside() {
-    for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
-        if (engine::files::size(_ComputeFileName(file)).value_or(0) == 0)
-            continue;
-        _SetAsideOne(file, std::ranges::count(_oversized, file) > 0 ? TOO_LARGE : UNREADABLE);
-    }
-    _oversized.clear();
-}
-
-void knSaveRWWrapperFilename::SetAsideOversized() {
-    for (const EFileName file : _oversized)
-        _SetAsideOne(file, TOO_LARGE);
-    _oversized.clear();
 }
 
 void knSaveRWWrapperFilename::TEST_DeleteAll() {
@@ -189,43 +157,27 @@ const char* knSaveRWWrapperFilename::_Enum2String(EFileName file) {
 }
 
 bool knSaveRWWrapperFilename::_Write(EFileName file, const engine::Bytes& block, std::string& why) {
+    _looks.erase(file);
     return knGenerics::SaveFile(_ComputeFileName(file), block, _format, &why);
 }
 
 bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to, std::string& why) {
-    return engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why);
-}
-
-bool knSaveRWWrapperFilename::_Exists(EFileName file) const {
-    return engine::files::exists(_ComputeFileName(file));
-}
-
-bool knSaveRWWrapperFilename::_IsWhole(EFileName file) const {
-    engine::Bytes block;
-    return knGenerics::LoadFile(_ComputeFileName(file), block, _format, MAX_SAVE_SIZE) && knSave::IsWhole(block);
-}
-
-bool knSaveRWWrapperFilename::_SetAsideOne(EFileName file, const char* reason) {
-    const std::string path = _ComputeFileName(file);
-    std::string why;
-    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path, &why)) {
-        StuckCopies().erase(path);
-        knLog::Error("%s, and is kept as %s", reason, refuge->c_str());
-        return true;
-    }
-    StuckCopies().insert(path);
-    knLog::Error("%s, and could not be set aside: %s: %s", reason, path.c_str(), why.c_str());
-    return false;
-}
-
-bool knSaveRWWrapperFilename::_IsStuck(EFileName file) const {
-    const std::string path = _ComputeFileName(file);
-    if (!StuckCopies().contains(path))
+    const auto moved = _looks.find(from);
+    const std::optional<Copy> copy = moved == _looks.end() ? std::nullopt : std::optional(moved->second);
+    _looks.erase(from);
+    _looks.erase(to);
+    if (!engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why))
         return false;
-    if (engine::files::isTaken(path))
-        return true;
-    StuckCopies().erase(path);
-    return false;
+    _looks[from] = Copy::None;
+    if (copy)
+        _looks[to] = *copy;
+    return true;
+}
+
+// A name that can't be looked at may hold a file that loads.
+bool knSaveRWWrapperFilename::_Exists(EFileName file) const {
+    return engine::files::entryAt(_ComputeFileName(file)).value_or(engine::files::Entry::File) ==
+           engine::files::Entry::File;
 }
 
 void knSaveRWWrapperFilename::_NextCurrent() {

@@ -4,9 +4,9 @@
 #include "framework/save/knSaveRWWrapper.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 /// A transport over three rotating files in the writable folder. A save is written whole beside the current file
 /// before anything is moved, so wherever it is cut short, the old save or the new one is there to be loaded.
@@ -14,6 +14,9 @@ class knSaveRWWrapperFilename : public knSaveRWWrapper {
 public:
     /// In the order in which a load tries them.
     enum class EFileName { Current = 0, New = 1, Previous = 2, NoneLeft = 3 };
+
+    /// What lies under a copy's name. `None` is also a leftover that is no file, folder or link, which a move replaces.
+    enum class Copy { None = 0, Whole = 1, Empty = 2, Unmatched = 3, NotJson = 4, TooLarge = 5, Link = 6, Folder = 7 };
 
     /// Far beyond any real save, so a larger file can only be damage, and is not read into memory.
     static constexpr std::uint64_t MAX_SAVE_SIZE = engine::files::MAX_DATA_FILE_SIZE;
@@ -33,19 +36,20 @@ public:
     bool Load(engine::Bytes& block) override;
     bool CanTryAgain() override;
 
-    /// Gives the files names that no save will write to, and reports them. It is for when none of them has loaded: the
-    /// cause may be a permission or a single byte, and two saves would push them all out of the rotation.
+    /// Gives the files that the last load found damaged names that no save will write to, and reports each with what
+    /// was wrong with it. It is for when none of them has loaded: the cause may be a single byte, and two saves would
+    /// push them all out of the rotation.
     void SetAside();
 
-    /// Sets aside the files that the last load passed over as too large. Those are damage even when another copy
-    /// loaded, and left in the rotation they would end up replacing the good copy.
-    void SetAsideOversized();
+    /// Sets aside the files that the last load passed over as too large or as links. Those are damage even when another
+    /// copy loaded, and left in the rotation they would end up replacing the good copy.
+    void SetAsideOversizedAndLinks();
 
-    /// A file that the last load found but was not allowed to open. The load stopped there: that is no damage, and
-    /// nothing may be set aside or written over it.
-    const std::string& GetDeniedFile() const { return _denied_file; }
+    /// A file that the last load could not read: it was not allowed to open it, or the system failed to open, look at
+    /// or read it. The load stopped there: that is no damage, and nothing may be set aside or written over it.
+    const std::string& GetUnreadFile() const { return _unread_file; }
     /// The system's reason for that.
-    const std::string& GetDenial() const { return _denial; }
+    const std::string& GetUnreadReason() const { return _unread_reason; }
 
     void TEST_DeleteAll();
 
@@ -60,12 +64,18 @@ protected:
 
 private:
     bool _SecureLatest();
+    bool _ReadBeforeChanges();
     bool _Rotate();
     bool _Fail(std::string failure);
     bool _FailToMove(EFileName from, EFileName to, const std::string& why);
     bool _Exists(EFileName file) const;
-    bool _IsWhole(EFileName file) const;
-    bool _SetAsideOne(EFileName file, const char* reason);
+    /// Nothing when the system could not read the file; the load stops there.
+    std::optional<Copy> _Read(EFileName file, engine::Bytes& block);
+    /// The same for a save, which fails with the reason. A copy is read once a save, and its moves are followed.
+    std::optional<Copy> _Look(EFileName file);
+    bool _SetAsideOne(EFileName file, Copy damage);
+    /// A file that was there to be read and would not load.
+    static bool _IsDamage(Copy copy) { return copy != Copy::None && copy != Copy::Whole; }
     bool _IsStuck(EFileName file) const;
     void _NextCurrent();
 
@@ -74,8 +84,10 @@ private:
     EFileName _current = EFileName::Current;
     bool _may_try_again = false;
     bool _may_load = true;
-    std::vector<EFileName> _oversized;
-    std::string _denied_file;
-    std::string _denial;
+    /// What the last load found under each name that it tried.
+    std::map<EFileName, Copy> _found;
+    std::map<EFileName, Copy> _looks;
+    std::string _unread_file;
+    std::string _unread_reason;
     std::string _failure;
 };

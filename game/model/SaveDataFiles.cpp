@@ -28,12 +28,12 @@ knSaveRWWrapperFilename CreateFileTransport() {
     return {knTest::TestMode ? "debug_gzk2" : "gzk2", knFileFormat::Scrambled};
 }
 
-// A save that may not be opened is no damage: the game stops, as it does for a folder that it can't write to, and
-// leaves every file as it is.
-bool StopAtUnopenedSave(const knSaveRWWrapperFilename& files) {
-    if (files.GetDeniedFile().empty())
+// A save that may not be opened, or whose read the system failed, is no damage: the game stops, as it does for a folder
+// that it can't write to, and leaves every file as it is.
+bool StopAtUnreadSave(const knSaveRWWrapperFilename& files) {
+    if (files.GetUnreadFile().empty())
         return false;
-    knLog::Error("cannot read the save %s: %s", files.GetDeniedFile().c_str(), files.GetDenial().c_str());
+    knLog::Error("cannot read the save %s: %s", files.GetUnreadFile().c_str(), files.GetUnreadReason().c_str());
     engine::Director::get().fail();
     return true;
 }
@@ -108,27 +108,29 @@ void SaveData::LoadFromDisk() {
 
     if (LoadGame(files)) {
         const bool caughtUp = engine::files::exists(reminder) && LegacySaveGame().CatchUp(*this, legacyFiles);
+        if (StopAtUnreadSave(legacyFiles))
+            return _RefuseSaves();
         _held_folder_changes = [files, legacyFiles, reminder = std::move(reminder), caughtUp]() mutable {
-            files.SetAsideOversized();
+            files.SetAsideOversizedAndLinks();
             if (caughtUp)
                 engine::files::remove(reminder);
-            legacyFiles.SetAsideOversized();
+            legacyFiles.SetAsideOversizedAndLinks();
         };
         return;
     }
 
     // Nothing is set aside or written before every file has been looked at, so a stop leaves them all alone.
-    if (StopAtUnopenedSave(files))
+    if (StopAtUnreadSave(files))
         return _RefuseSaves();
     const LegacySaveGame legacy;
     const bool imported = _Import(legacy, legacyFiles);
-    if (StopAtUnopenedSave(legacyFiles))
+    if (StopAtUnreadSave(legacyFiles))
         return _RefuseSaves();
     if (imported && !legacy.CanPlaceLevels())
         _unwritten_reminder = std::move(reminder);
     _held_folder_changes = [files, legacyFiles]() mutable {
         files.SetAside();
-        legacyFiles.SetAsideOversized();
+        legacyFiles.SetAsideOversizedAndLinks();
     };
 }
 

@@ -52,10 +52,16 @@ FolderLock::~FolderLock() {
     }
 }
 
-bool FolderLock::IsInPlace() const {
+std::optional<bool> FolderLock::IsInPlace(std::string& why) const {
     const auto folder = Status(_folder, true);
-    const auto file = Status(GetFile(), false);
-    return folder && file && Identity{folder->st_dev, folder->st_ino} == _folder_identity &&
+    const auto file = folder ? Status(GetFile(), false) : std::nullopt;
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        why = SystemReason(errno);
+        return std::nullopt;
+    }
+    return Identity{folder->st_dev, folder->st_ino} == _folder_identity &&
            Identity{file->st_dev, file->st_ino} == _file_identity;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 /// Keeps other games off a folder for as long as it lives, by the system's lock on a file in it. The lock goes with the
@@ -35,8 +36,9 @@ public:
     const std::string& GetProblem() const { return _problem; }
 
     /// Whether the folder's name still leads to the folder that was locked, and the file's to the file: a folder that
-    /// was removed and made again, or a lock file put in place of this one, is guarded by this lock no more.
-    bool IsInPlace() const;
+    /// was removed and made again, or a lock file put in place of this one, is guarded by this lock no more. Nothing
+    /// when the system could not look, and `why` then receives its reason: the folder may well be this lock's still.
+    std::optional<bool> IsInPlace(std::string& why) const;
 
 private:
     struct Identity {

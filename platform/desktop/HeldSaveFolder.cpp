@@ -78,7 +78,13 @@ std::optional<std::string> HeldSaveFolder::_CheckWritable() const {
 }
 
 std::optional<std::string> HeldSaveFolder::_Lock() {
-    if (_lock && _lock->IsInPlace())
+    // A lock that can't be looked at is no sign of another copy, and taking it again would be refused by the one that
+    // this copy holds.
+    std::string why;
+    const std::optional<bool> inPlace = _lock ? _lock->IsInPlace(why) : false;
+    if (!inPlace)
+        return "its lock " + _lock->GetFile() + " cannot be looked at: " + why;
+    if (*inPlace)
         return std::nullopt;
     // A lock that was refused keeps the one held before, which guards whatever it still guards.
     auto lock = std::make_unique<FolderLock>(_path);

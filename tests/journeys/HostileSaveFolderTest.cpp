@@ -1,9 +1,13 @@
+#include "framework/save/knSave.h"
+#include "framework/save/knScramble.h"
 #include "game/model/SaveData.h"
 #include "tests/support/DamagedData.h"
+#include "tests/support/FolderWatch.h"
 #include "tests/support/HugeFile.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,7 +77,7 @@ TEST_F(HostileSaveFolderTest, WhateverIsLeftUnderTheNewSavesNameTheSaveIsWritten
     };
     const Leftover leftovers[] = {
         {"a link to a file elsewhere", [](const auto& path, const auto& outside) { fs::create_symlink(outside, path); },
-         ""},
+         "a link had a save's name, and is kept as "},
         {"a read-only file",
          [](const auto& path, const auto&) {
              engine::files::write(path, engine::Bytes{'o', 'l', 'd'});
@@ -101,14 +105,17 @@ TEST_F(HostileSaveFolderTest, NoEntryUnderTheCurrentOrPreviousSavesNameBlocksASa
     struct Entry {
         const char* kind;
         std::function<void(const std::string& path, const std::string& outside)> leave;
-        bool setAside;
+        /// The start of the line that sets it aside; a fifo is replaced.
+        std::string kept;
     };
     const Entry entries[] = {
-        {"a folder", [](const auto& path, const auto&) { fs::create_directories(path + "/inside"); }, true},
-        {"a fifo", [](const auto& path, const auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a folder", [](const auto& path, const auto&) { fs::create_directories(path + "/inside"); },
+         "a folder had a save's name"},
+        {"a fifo", [](const auto& path, const auto&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, ""},
         {"a dangling link", [](const auto& path, const auto& outside) { fs::create_symlink(outside + "/gone", path); },
-         false},
-        {"a link to a folder", [](const auto& path, const auto& outside) { fs::create_symlink(outside, path); }, false},
+         "a link had a save's name"},
+        {"a link to a folder", [](const auto& path, const auto& outside) { fs::create_symlink(outside, path); },
+         "a link had a save's name"},
     };
     const TempFolder elsewhere;
     elsewhere.Write("theirs", "keep");
@@ -121,7 +128,7 @@ TEST_F(HostileSaveFolderTest, NoEntryUnderTheCurrentOrPreviousSavesNameBlocksASa
             else
                 fs::remove(File("gzk2previous.sav"));
             entry.leave(File(name), elsewhere.Path());
-            PlayOnce(entry.setAside ? "a folder had a save's name, and is kept as " + File(name) + ".unread1" : "");
+            PlayOnce(entry.kept.empty() ? "" : entry.kept + ", and is kept as " + File(name) + ".unread1");
             // Each later run must save too.
             PlayOnce("");
             ++runs;
@@ -132,6 +139,36 @@ TEST_F(HostileSaveFolderTest, NoEntryUnderTheCurrentOrPreviousSavesNameBlocksASa
             ExpectProgressKept();
         }
     }
+}
+
+// A link under a save's name is never taken for a copy, whatever it points to: the player's own copy is played, nothing
+// is moved over it, and the file that the link points to is neither read into the game nor changed.
+TEST_F(HostileSaveFolderTest, ALinkToAnotherSaveIsSetAsideAndNeverTakesThePlayersCopy) {
+    const TempFolder elsewhere;
+    const std::string text = R"({"NbRuns":1000,"PlayTime":99999})"
+                             "\n";
+    engine::Bytes theirs(text.begin(), text.end());
+    for (const std::uint8_t byte : knSave::_ComputeIntegrityValue(theirs))
+        theirs.push_back(byte);
+    knScramble(theirs);
+    const std::string target = elsewhere.Write("theirs.sav", std::string(theirs.begin(), theirs.end()));
+    fs::rename(File("gzk2.sav"), File("gzk2previous.sav"));
+    fs::create_symlink(target, File("gzk2new.sav"));
+    const std::optional<engine::Bytes> previous = engine::files::read(File("gzk2previous.sav"));
+
+    // The game reads the save either in its folder or through the link, where a game that follows links reads it.
+    const FolderWatch loading(real.SaveFolder(), IN_ACCESS);
+    const FolderWatch throughTheLink(elsewhere.Path(), IN_ACCESS);
+    const auto game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
+    ASSERT_TRUE(WaitUntil([&] { return loading.HasHeard() || throughTheLink.HasHeard() || game->HasEnded(); }));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), EXIT_SUCCESS) << game->Errors();
+    EXPECT_EQ(game->Errors(), "Error: a link had a save's name, and is kept as " + File("gzk2new.sav.unread1") + "\n");
+    EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), previous);
+    EXPECT_EQ(engine::files::read(target), theirs);
+    EXPECT_EQ(fs::read_symlink(File("gzk2new.sav.unread1")), target);
+    fs::remove(File("gzk2new.sav.unread1"));
+    ExpectProgressKept();
 }
 
 TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {

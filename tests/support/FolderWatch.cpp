@@ -31,3 +31,11 @@ bool FolderWatch::WaitForEvents(int count, ChildProcess& process) const {
     }
     return count <= 0;
 }
+
+bool FolderWatch::HasHeard() const {
+    pollfd request{.fd = _descriptor, .events = POLLIN};
+    if (poll(&request, 1, 0) != 1)
+        return false;
+    alignas(inotify_event) std::array<char, (sizeof(inotify_event) + NAME_MAX + 1) * 16> buffer;
+    return read(_descriptor, buffer.data(), buffer.size()) > 0;
+}

@@ -17,6 +17,9 @@ public:
     /// False when the process has ended before that many were heard.
     bool WaitForEvents(int count, ChildProcess& process) const;
 
+    /// Whether anything has been heard since the last call, without waiting.
+    bool HasHeard() const;
+
 private:
     int _descriptor;
 };

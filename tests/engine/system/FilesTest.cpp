@@ -293,3 +293,68 @@ TEST(FilesTest, AMoveOntoAFreeNameReplacesNothingWhereTheSystemCantPromiseIt) {
         EXPECT_EQ(temp.Read("free") + temp.Read("second"), "minemine");
     }
 }
+
+// A read that the system fails, for want of memory or descriptors or on a failing disk, says nothing of the file: it is
+// neither missing nor damaged, the reason is given, and the next read has the file.
+TEST(FilesTest, AReadThatTheSystemFailsIsNoDamageAndSaysWhy) {
+    struct Fault {
+        SystemCall call;
+        int error;
+    };
+    constexpr Fault FAULTS[] = {{SystemCall::Open, EIO},    {SystemCall::Open, ENOMEM}, {SystemCall::Open, EMFILE},
+                                {SystemCall::Open, ENFILE}, {SystemCall::Read, EIO},    {SystemCall::Stat, EIO}};
+    const TempFolder temp;
+    const std::string path = temp.Write("file", "whole");
+    for (const files::Links links : {files::Links::Followed, files::Links::Refused}) {
+        for (const Fault& fault : FAULTS) {
+            SCOPED_TRACE(testing::Message()
+                         << "call " << static_cast<int>(fault.call) << ", " << std::strerror(fault.error)
+                         << (links == files::Links::Refused ? ", links refused" : ""));
+            files::ReadFailure failure = files::ReadFailure::Missing;
+            std::string why;
+            {
+                const FailingCall failing(fault.call, "/file", fault.error);
+                EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, &why, links), std::nullopt);
+                EXPECT_EQ(failing.Failures(), 1);
+            }
+            EXPECT_EQ(failure, files::ReadFailure::Failed);
+            EXPECT_EQ(why, std::strerror(fault.error));
+            EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, nullptr, nullptr, links),
+                      (Bytes{'w', 'h', 'o', 'l', 'e'}));
+        }
+    }
+}
+
+// Whatever a link under the name points to, a read that refuses links takes the link for damage and never opens its
+// target; a look at the name tells what is there without following it.
+TEST(FilesTest, ALinkIsDamageToAReadThatRefusesLinksAndItsTargetIsNeverOpened) {
+    const TempFolder temp;
+    const std::string target = temp.Write("target", "theirs");
+    std::filesystem::create_directory(temp.Path() + "folder");
+    const std::pair<const char*, std::string> links[] = {
+        {"to a file", target}, {"to nothing", temp.Path() + "gone"}, {"to a folder", temp.Path() + "folder"}};
+    for (const auto& [kind, to] : links) {
+        SCOPED_TRACE(kind);
+        const std::string path = temp.Path() + "link";
+        std::filesystem::create_symlink(to, path);
+        files::ReadFailure failure = files::ReadFailure::Missing;
+        const FailingCall openOfTarget(SystemCall::Open, "/target", EIO);
+        EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, nullptr, files::Links::Refused), std::nullopt);
+        EXPECT_EQ(failure, files::ReadFailure::Damaged);
+        EXPECT_EQ(openOfTarget.Failures(), 0) << "the target was opened";
+        EXPECT_EQ(files::entryAt(path), files::Entry::Link);
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(files::read(target, files::MAX_DATA_FILE_SIZE, nullptr, nullptr, files::Links::Refused),
+              (Bytes{'t', 'h', 'e', 'i', 'r', 's'}));
+
+    ASSERT_EQ(::mkfifo((temp.Path() + "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(files::entryAt(temp.Path() + "none"), files::Entry::Nothing);
+    EXPECT_EQ(files::entryAt(target), files::Entry::File);
+    EXPECT_EQ(files::entryAt(temp.Path() + "folder"), files::Entry::Folder);
+    EXPECT_EQ(files::entryAt(temp.Path() + "fifo"), files::Entry::Other);
+    std::string why;
+    const FailingCall failing(SystemCall::Stat, "/target", EIO);
+    EXPECT_EQ(files::entryAt(target, &why), std::nullopt);
+    EXPECT_EQ(why, "Input/output error");
+}

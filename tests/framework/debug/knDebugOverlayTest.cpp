@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -78,6 +79,28 @@ TEST_F(knDebugOverlay, SettingsTooLargeToReadAreSetAsideAndWrittenAfresh) {
     overlay.TogglePage("Logs");
     app->AdvanceSeconds(1.1f);
     EXPECT_THAT(Settings(), HasSubstr("Logs = 1"));
+}
+
+// Settings that the system fails to read for a moment are no missing file: the defaults must not be written over them.
+TEST_F(knDebugOverlay, SettingsThatTheSystemFailsToReadSayWhyAndAreNotWrittenOver) {
+    overlay.Toggle();
+    const std::string kept = "[knDebugCheckboxes][Data]\nLogs = 1\n";
+    const std::string path = app.SaveFolder().Write("imgui.ini", kept);
+    {
+        const FailingCall failing(SystemCall::Read, "/imgui.ini", EIO, std::numeric_limits<int>::max());
+        overlay.Toggle();
+        EXPECT_GT(failing.Failures(), 0);
+        EXPECT_FALSE(knDebug::Get->PageOpenFlag("Logs"));
+        overlay.TogglePage("knAds");
+        app->AdvanceSeconds(1.1f);
+        overlay.Toggle();
+    }
+    EXPECT_THAT(app.Log().TakeErrors(),
+                testing::Each("cannot read the overlay's settings " + path + ": Input/output error"));
+    EXPECT_EQ(Settings(), kept);
+
+    overlay.Toggle();
+    EXPECT_TRUE(knDebug::Get->PageOpenFlag("Logs"));
 }
 
 TEST_F(knDebugOverlay, SettingsThatCannotBeWrittenSayWhyAndLeaveTheOldOnes) {

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -95,7 +96,7 @@ protected:
         for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
             folder.Write("game.sav.unread" + std::to_string(number), "");
         EXPECT_EQ(Load(), 1);
-        disk.SetAsideOversized();
+        disk.SetAsideOversizedAndLinks();
     }
 
     /// Stores a text with the right integrity value.
@@ -181,7 +182,7 @@ TEST_F(knSaveTest, AFileTooLargeForASaveIsSetAsideAndTheGoodCopiesStayInTheRotat
     ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
     std::filesystem::create_directory(Path(File::Current) + ".unread1");
     EXPECT_EQ(Load(), 1);
-    disk.SetAsideOversized();
+    disk.SetAsideOversizedAndLinks();
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("a save is too large to be read, and is kept as " + Path(File::Current) + ".unread2"));
     EXPECT_EQ(files::size(Path(File::Current) + ".unread2"), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1);
@@ -271,7 +272,7 @@ TEST_F(knSaveTest, ACopySetAsideIsNamedWhereItIsBeforeItsFolderReachesTheDisk) {
     EXPECT_EQ(Load(), 1);
     {
         const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
-        disk.SetAsideOversized();
+        disk.SetAsideOversizedAndLinks();
         EXPECT_EQ(fault.Failures(), 1);
     }
     EXPECT_THAT(log.TakeErrors(),
@@ -293,7 +294,7 @@ TEST_F(knSaveTest, TheOnlyCopyThatLoadsIsNeverWrittenOverWhenItHasNowhereToGo) {
                          "");
     }
     EXPECT_EQ(Load(), 1);
-    disk.SetAsideOversized();
+    disk.SetAsideOversizedAndLinks();
     log.TakeErrors();
 
     {
@@ -305,6 +306,33 @@ TEST_F(knSaveTest, TheOnlyCopyThatLoadsIsNeverWrittenOverWhenItHasNowhereToGo) {
     EXPECT_EQ(Load(), 1);
 }
 
+// When no copy loads, each that is set aside is named with what was wrong with it, so that the player who looks knows
+// whether it is worth trying again.
+TEST_F(knSaveTest, ALineThatSetsACopyAsideSaysWhatWasWrongWithIt) {
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Write("theirs", "keep");
+    const std::pair<std::function<void()>, std::string> damages[] = {
+        {[&] { folder.Write("game.sav", "garbled"); }, "a save's integrity value does not match its text"},
+        {[&] { Forge(File::Current, "{\"level\":"); }, "a save's text is no JSON"},
+        {[&] {
+             ASSERT_EQ(::truncate(folder.Write("game.sav", "").c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
+         },
+         "a save is too large to be read"},
+        {[&] { std::filesystem::create_symlink(outside, Path(File::Current)); }, "a link had a save's name"},
+        {[&] { std::filesystem::create_directory(Path(File::Current)); }, "a folder had a save's name"},
+    };
+    for (const auto& [damage, reason] : damages) {
+        SCOPED_TRACE(reason);
+        damage();
+        EXPECT_EQ(Load(), NOTHING);
+        disk.SetAside();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(reason + ", and is kept as " + Path(File::Current) + ".unread1"));
+        EXPECT_FALSE(files::isTaken(Path(File::Current)));
+        std::filesystem::remove_all(Path(File::Current) + ".unread1");
+    }
+    EXPECT_EQ(elsewhere.Read("theirs"), "keep");
+}
+
 // A folder made read-only while the game runs refuses the set-aside that the load held back; the error says why.
 TEST_F(knSaveTest, ASetAsideThatTheSystemRefusesSaysWhy) {
     ASSERT_TRUE(Save(1) && Save(2));
@@ -314,7 +342,7 @@ TEST_F(knSaveTest, ASetAsideThatTheSystemRefusesSaysWhy) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
         const HeldToPermissions asPlainUser;
-        disk.SetAsideOversized();
+        disk.SetAsideOversizedAndLinks();
     }
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("a save is too large to be read, and could not be set aside: " +
@@ -327,13 +355,16 @@ TEST_F(knSaveTest, WhateverHasTheNewNameTheSaveIsWrittenInTheFolder) {
     const std::string outside = elsewhere.Write("theirs", "keep");
     std::filesystem::create_symlink(outside, Path(File::New));
     ASSERT_TRUE(Save(1));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("a link had a save's name, and is kept as " + Path(File::New) + ".unread1"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(File::New) + ".unread1"));
     EXPECT_EQ(elsewhere.Read("theirs"), "keep");
 
     std::filesystem::create_directories(Path(File::New) + "/inside");
     ASSERT_TRUE(Save(2));
     EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("a folder had a save's name, and is kept as " + Path(File::New) + ".unread1"));
-    EXPECT_TRUE(std::filesystem::is_directory(Path(File::New) + ".unread1/inside"));
+                ElementsAre("a folder had a save's name, and is kept as " + Path(File::New) + ".unread2"));
+    EXPECT_TRUE(std::filesystem::is_directory(Path(File::New) + ".unread2/inside"));
     EXPECT_EQ(Load(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/HeldSaveFolder.h"
 
+#include "tests/support/FailingCall.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,18 @@ TEST_F(HeldSaveFolderTest, WhateverTookTheFoldersPlaceTheSaveGoesOnlyWhereItHold
         Clear();
         ASSERT_EQ(held.Take(), std::nullopt);
     }
+}
+
+// A look at the lock that fails for a moment says so, and not that another copy runs: this one's own lock would refuse
+// it if it took the lock again. The lock stays held.
+TEST_F(HeldSaveFolderTest, ALookAtTheLockThatTheSystemFailsIsNoSecondCopy) {
+    {
+        const FailingCall failing(SystemCall::Stat, std::string("/") + FolderLock::FILE_NAME, EIO);
+        EXPECT_EQ(held.Take(), "its lock " + Lock() + " cannot be looked at: Input/output error");
+        EXPECT_EQ(failing.Failures(), 1);
+    }
+    EXPECT_TRUE(FolderLock(save).IsHeldByAnother());
+    EXPECT_EQ(held.Take(), std::nullopt);
 }
 
 TEST_F(HeldSaveFolderTest, WhatKeepsAFolderFromBeingMadeIsSaidAsItIs) {

@@ -1,0 +1,140 @@
+#include "engine/system/Director.h"
+#include "framework/save/knSave.h"
+#include "framework/save/knSaveRWWrapperVector.h"
+#include "framework/save/knScramble.h"
+#include "game/model/Packs.h"
+#include "game/model/SaveData.h"
+#include "tests/support/FailingCall.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <filesystem>
+
+using testing::ElementsAre;
+
+// A save that the system fails to read for a moment, for want of memory or descriptors or on a failing disk, is no
+// damage: nothing in the folder may change for it, neither at the start nor at a save, and the next run plays on.
+namespace {
+
+struct Fault {
+    SystemCall call;
+    int error;
+    const char* file;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << "call " << static_cast<int>(fault.call) << " on " << fault.file << ": " << std::strerror(fault.error);
+}
+
+constexpr Fault FAULTS_ON_THE_SAVE[] = {
+    {SystemCall::Open, EIO, "gzk2.sav"},    {SystemCall::Open, ENOMEM, "gzk2.sav"},
+    {SystemCall::Open, EMFILE, "gzk2.sav"}, {SystemCall::Open, ENFILE, "gzk2.sav"},
+    {SystemCall::Read, EIO, "gzk2.sav"},    {SystemCall::Stat, EIO, "gzk2.sav"},
+};
+
+class SaveDataFilesTest : public testing::Test {
+protected:
+    /// The newest copy holds the opening levels; the one before holds a single level of another pack.
+    SaveDataFilesTest() {
+        game.StartAsReturningPlayer();
+        SaveData older;
+        older.AddCompletedLevel(Packs::Get->GetPack("B"), 0);
+        game.Kill();
+        engine::Bytes block;
+        knSaveRWWrapperVector memory(block);
+        knSave::Save(memory, older);
+        knScramble(block);
+        game.SaveFolder().Write("gzk2previous.sav", std::string(block.begin(), block.end()));
+    }
+
+    std::string Path(const char* file) const { return game.SaveFolder().Path() + file; }
+
+    void ExpectToPlayOnFromTheNewestCopy() {
+        game.LaunchUntilSaveLoaded();
+        EXPECT_FALSE(game->GetDirector().hasFailed());
+        EXPECT_EQ(game.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+        EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+        game.Kill();
+    }
+
+    GameDriver game;
+};
+
+} // namespace
+
+TEST_F(SaveDataFilesTest, ASaveThatTheSystemFailsToReadStopsTheStartWithTheFolderAsItWas) {
+    for (const Fault& fault : FAULTS_ON_THE_SAVE) {
+        SCOPED_TRACE(testing::PrintToString(fault));
+        const auto files = ReadFolder(game.SaveFolder().Path());
+        {
+            const FailingCall failing(fault.call, std::string("/") + fault.file, fault.error);
+            game.LaunchUntilSaveLoaded();
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("cannot read the save " + Path(fault.file) + ": " + std::strerror(fault.error)));
+        EXPECT_TRUE(game->GetDirector().hasFailed());
+        EXPECT_FALSE(game.Save().SaveGame());
+        game.Kill();
+        EXPECT_EQ(ReadFolder(game.SaveFolder().Path()), files);
+        ExpectToPlayOnFromTheNewestCopy();
+    }
+}
+
+// The save reads the current copy to tell whether it may take the previous one's place, and looks at every name: a copy
+// that it can't read must not be set aside as damaged, nor anything be moved or written.
+TEST_F(SaveDataFilesTest, ASaveThatCannotReadACopyFailsWithTheReasonAndChangesNothing) {
+    std::vector<Fault> faults(std::begin(FAULTS_ON_THE_SAVE), std::end(FAULTS_ON_THE_SAVE));
+    faults.push_back({SystemCall::Stat, EIO, "gzk2new.sav"});
+    faults.push_back({SystemCall::Stat, EIO, "gzk2previous.sav"});
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(testing::PrintToString(fault));
+        game.LaunchUntilSaveLoaded();
+        const auto files = ReadFolder(game.SaveFolder().Path());
+        {
+            const FailingCall failing(fault.call, std::string("/") + fault.file, fault.error);
+            EXPECT_FALSE(game.Save().SaveGame());
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        const char* look = fault.call == SystemCall::Stat ? "look at " : "read ";
+        EXPECT_THAT(game.Log().TakeErrors(), ElementsAre("error saving knSaveData: cannot " + std::string(look) +
+                                                         Path(fault.file) + ": " + std::strerror(fault.error)));
+        EXPECT_TRUE(game.Save().HasLastSaveFailed());
+        EXPECT_EQ(ReadFolder(game.SaveFolder().Path()), files);
+        game.Kill();
+        ExpectToPlayOnFromTheNewestCopy();
+    }
+}
+
+// The legacy save is read through the same transport, when there is no save and when a later start completes the
+// levels that an import left out: a read that fails there stops the start too, and the reminder stays.
+TEST_F(SaveDataFilesTest, ALegacySaveThatTheSystemFailsToReadStopsTheStart) {
+    for (const char* save : {"gzk2.sav", "gzk2previous.sav"})
+        std::filesystem::remove(Path(save));
+    // The version, the sound on and the introduction seen.
+    game.SaveFolder().Write("gzk.sav", std::string{4, 0, 0, 0, 1, 1});
+    for (const bool catchingUp : {false, true}) {
+        SCOPED_TRACE(catchingUp ? "catching up" : "importing");
+        if (catchingUp) {
+            game.LaunchUntilSaveLoaded();
+            ASSERT_TRUE(game.Save().SaveGame());
+            game.Kill();
+            game.SaveFolder().Write("import.unfinished", "");
+        }
+        const auto files = ReadFolder(game.SaveFolder().Path());
+        {
+            const FailingCall failing(SystemCall::Read, "/gzk.sav", EIO);
+            game.LaunchUntilSaveLoaded();
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_THAT(game.Log().TakeErrors(),
+                    ElementsAre("cannot read the save " + Path("gzk.sav") + ": Input/output error"));
+        EXPECT_TRUE(game->GetDirector().hasFailed());
+        EXPECT_FALSE(game.Save().SaveGame());
+        game.Kill();
+        EXPECT_EQ(ReadFolder(game.SaveFolder().Path()), files);
+    }
+}
