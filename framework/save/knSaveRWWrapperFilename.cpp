@@ -102,7 +102,8 @@ bool knSaveRWWrapperFilename::_Rotate() {
         const std::optional<Copy> current = _Look(EFileName::Current);
         if (!current)
             return false;
-        const std::optional<Copy> previous = *current == Copy::Whole ? Copy::None : _Look(EFileName::Previous);
+        // Only a damaged current copy is weighed against the previous one, which was read before the write for that.
+        const std::optional<Copy> previous = _IsDamage(*current) ? _Look(EFileName::Previous) : Copy::None;
         if (!previous)
             return false;
         // The flush that ends the save covers this move too, as it is in the same folder.

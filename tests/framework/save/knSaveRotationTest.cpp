@@ -4,11 +4,13 @@
 #include "framework/save/knSaveRWWrapperVector.h"
 #include "framework/save/knSerializable.h"
 #include "tests/support/DiskFullAt.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -16,7 +18,8 @@
 #include <set>
 
 // The rotation of the three save files under random runs of mishaps: writes that fail at any byte, the power going at
-// any point of a save, moves that are refused, copies damaged from outside and every spare name taken.
+// any point of a save, moves that are refused, a look, read, flush or move that the system fails, copies damaged from
+// outside and every spare name taken.
 namespace {
 
 namespace files = engine::files;
@@ -41,8 +44,14 @@ struct Progress : knSerializable {
 };
 
 /// How one save goes wrong.
-enum class Fault { None = 0, DiskFull = 1, PowerCutInWrite = 2, PowerCutAtMove = 3, MoveRefused = 4 };
-constexpr int NB_FAULTS = 5;
+enum class Fault { None = 0, DiskFull = 1, PowerCutInWrite = 2, PowerCutAtMove = 3, MoveRefused = 4, SystemFails = 5 };
+constexpr int NB_FAULTS = 6;
+
+/// The calls that the system may fail in a save, and the names they may fail on, the folder's among them.
+constexpr SystemCall FAILING_CALLS[] = {SystemCall::Open, SystemCall::Read, SystemCall::Stat, SystemCall::Fsync,
+                                        SystemCall::Rename};
+constexpr const char* FAILING_NAMES[] = {"/game.sav", "/gamenew.sav", "/gameprevious.sav", nullptr};
+constexpr int FAILING_ERRORS[] = {EIO, ENOMEM, EMFILE};
 
 /// A disk on which one save goes wrong as it is told: its write fails for real at a byte, or the power goes there or
 /// before a move, after which the save changes nothing more, or one move is refused and the save goes on.
@@ -88,6 +97,11 @@ protected:
     ~knSaveRotationTest() override { files::setWritablePath({}); }
 
     std::string Path(File file) const { return disk._ComputeFileName(file); }
+
+    /// The folder as a call on its descriptor names it.
+    static std::string FolderName(const TempFolder& folder) {
+        return folder.Path().substr(0, folder.Path().size() - 1);
+    }
 
     int Load() {
         Progress progress;
@@ -149,7 +163,14 @@ TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlace
                 const bool atMove = fault == Fault::PowerCutAtMove || fault == Fault::MoveRefused;
                 const std::size_t where = random() % (atMove ? MOST_MOVES : MOST_BYTES);
                 MishapDisk mishaps(fault, where);
+                const SystemCall call = FAILING_CALLS[random() % std::size(FAILING_CALLS)];
+                const char* name = FAILING_NAMES[random() % std::size(FAILING_NAMES)];
+                const int error = FAILING_ERRORS[random() % std::size(FAILING_ERRORS)];
+                std::optional<FailingCall> failing;
+                if (fault == Fault::SystemFails)
+                    failing.emplace(call, name ? std::string(name) : FolderName(run), error, 1 + random() % 2);
                 const bool saved = knSave::Save(mishaps, Progress(++level));
+                failing.reset();
                 const std::vector<std::string> errors = log.TakeErrors();
                 if (!saved) {
                     EXPECT_THAT(errors, testing::Contains(testing::StartsWith("error saving knSaveData: ")));
@@ -160,7 +181,8 @@ TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlace
                 else
                     EXPECT_THAT(now, AnyOf(Eq(loaded), Eq(level))) << "fault " << static_cast<int>(fault);
                 loaded = now;
-                refusedTurnOfNewest = saved && fault == Fault::MoveRefused;
+                refusedTurnOfNewest = saved && (fault == Fault::MoveRefused ||
+                                                (fault == Fault::SystemFails && call == SystemCall::Rename));
             } else if (act < 19) {
                 Damage(random);
                 loaded = Load();

@@ -16,6 +16,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -234,6 +235,29 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
         EXPECT_EQ(turnOnly.Failures(), 1);
         EXPECT_EQ(Load(), 3);
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+// With no current copy that loads or is damaged, the previous one is neither moved nor replaced, so the save does not
+// read it: a read that failed once the block is written would fail a save that the next load reads.
+TEST_F(knSaveTest, ASaveWithNoCurrentCopyLeavesThePreviousOneUnread) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a fifo under the current name" : "no current copy");
+        disk.TEST_DeleteAll();
+        ASSERT_TRUE(Save(1) && Save(2));
+        files::remove(Path(File::Current));
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(Path(File::Current).c_str(), 0600), 0);
+        }
+        {
+            const FailingCall failing(SystemCall::Read, "/gameprevious.sav", EIO, EVERY_TIME);
+            EXPECT_TRUE(Save(3));
+            EXPECT_EQ(failing.Failures(), 0);
+        }
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(Load(), 3);
+        files::remove(Path(File::Current));
+        EXPECT_EQ(Load(), 1);
     }
 }
 

@@ -1,36 +1,17 @@
+#include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
-#include <utility>
 
-// Reading and writing a whole file, at the level of descriptors: a read knows its bound before it asks for memory,
-// and a write never goes through whatever held the name before.
+// Reading a whole file, at the level of descriptors: a read knows its bound before it asks for memory.
 namespace engine::files {
 namespace {
-
-/// Closes the file when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_descriptor >= 0)
-            ::close(_descriptor);
-    }
-    int get() const { return _descriptor; }
-    int release() { return std::exchange(_descriptor, -1); }
-
-private:
-    int _descriptor;
-};
 
 // What the system's refusal to open, look at or read a file tells of what lies under its name. Only its own words for
 // "nothing there", "not yours" and "no plain file" say anything of the file: any other error is the system's own
@@ -131,42 +112,6 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
     return bytes;
 }
 
-/// Gives the reason for the last failed call, if anyone asked.
-bool fail(std::string* why, int error) {
-    if (why)
-        *why = std::strerror(error);
-    return false;
-}
-
-// A name that holds a folder or a device is not the caller's to remove; everything else under it goes.
-bool clearName(const std::string& path, std::string* why) {
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0)
-        return errno == ENOENT || fail(why, errno);
-    if (S_ISDIR(entry.st_mode))
-        return fail(why, EISDIR);
-    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
-        return fail(why, EEXIST);
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT || fail(why, errno);
-}
-
-bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        // Nothing written and no error: the disk has no room left, which the next call would say.
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Links links, Refusal& refusal) {
     const std::optional<std::string> found = locate(path, links, refusal);
     if (!found)
@@ -208,24 +153,6 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFail
             *why = std::strerror(refusal.error);
     }
     return bytes;
-}
-
-bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why) {
-    constexpr mode_t READ_WRITE_FOR_ALL = 0666;
-    if (!clearName(path, why))
-        return false;
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, READ_WRITE_FOR_ALL));
-    if (file.get() < 0)
-        return fail(why, errno);
-    const bool flushed = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    const int flushError = errno;
-    const bool closed = ::close(file.release()) == 0;
-    if (flushed && closed)
-        return true;
-    // The file is ours since the exclusive open, and what it holds may be anything from nothing to all but the end.
-    const int error = flushed ? errno : flushError;
-    ::unlink(path.c_str());
-    return fail(why, error);
 }
 
 } // namespace engine::files
