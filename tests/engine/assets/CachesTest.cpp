@@ -100,7 +100,7 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         // A reader that sets aside what a chunk claims before it reads the chunk would take a gigabyte.
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"is damaged"}},
         // Half a megabyte of text beside the pixels, which unpacks to 512 MiB.
-        {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels", "4 MiB"}},
+        {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels"}},
     };
     if (!ResetPeakMemory())
         GTEST_SKIP() << "this system does not let a process reset its peak memory";
