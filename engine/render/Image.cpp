@@ -7,6 +7,7 @@ namespace {
 
 constexpr int JPEG_QUALITY = 90;
 constexpr std::size_t ALPHA = 3;
+constexpr std::uint64_t MEBIBYTE = std::uint64_t{1} << 20;
 
 void appendTo(void* bytes, void* data, int size) {
     auto& encoded = *static_cast<Bytes*>(bytes);
@@ -25,6 +26,24 @@ void convertTranslucentPixels(Bytes& rgba, Convert convert) {
     }
 }
 
+/// Words that follow the picture's name. The system's reason, when it gave one, says more than the kind of failure.
+std::string whyUnread(files::ReadFailure failure, const std::string& systemReason) {
+    if (!systemReason.empty())
+        return systemReason;
+    switch (failure) {
+    case files::ReadFailure::Missing:
+        return "there is no such file";
+    case files::ReadFailure::TooLarge:
+        return "it holds more than the " + std::to_string(files::MAX_DATA_FILE_SIZE / MEBIBYTE) +
+               " MiB that a data file may";
+    case files::ReadFailure::Denied:
+    case files::ReadFailure::Damaged:
+    case files::ReadFailure::Failed:
+        break;
+    }
+    return "it is not a file that can be read";
+}
+
 } // namespace
 
 std::size_t Image::byteCount(int width, int height) {
@@ -36,10 +55,13 @@ Image Image::blank(int width, int height) {
 }
 
 Image Image::load(const std::string& file, int largestSide, std::string* error) {
-    const std::optional<Bytes> encoded = files::read(file);
+    files::ReadFailure failure = files::ReadFailure::Missing;
+    std::string systemReason;
+    const std::optional<Bytes> encoded = files::read(file, files::MAX_DATA_FILE_SIZE, &failure, &systemReason);
     if (!encoded || encoded->empty()) {
         if (error)
-            *error = "cannot read the picture " + file;
+            *error =
+                "cannot read the picture " + file + ": " + (encoded ? "it is empty" : whyUnread(failure, systemReason));
         return {};
     }
     std::string why;

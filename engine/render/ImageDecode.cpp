@@ -16,8 +16,10 @@ constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
 
 /// The chunks beside the pixels (texts, colour profiles) are read and kept, unpacked, though nothing here uses them. A
 /// sound picture's take a few kilobytes; without these limits, half a megabyte of packed text took 512 MiB and seconds.
+/// A text may unpack to half the limit on one chunk, a colour profile to all of it.
 constexpr std::size_t LARGEST_KEPT_CHUNK = MEBIBYTE;
 constexpr std::size_t ALL_KEPT_CHUNKS = 4 * MEBIBYTE;
+constexpr int MOST_KEPT_CHUNKS = 1000;
 
 /// Every PNG begins so.
 constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -64,10 +66,10 @@ bool isPng(std::span<const std::uint8_t> encoded) {
     return encoded.size() >= std::size(SIGNATURE) && std::ranges::equal(encoded.first(std::size(SIGNATURE)), SIGNATURE);
 }
 
+/// The reader tells no more than that one of the limits on kept chunks was reached, so none of them is named.
 std::string damage(int failure) {
     if (failure == SPNG_ECHUNK_LIMITS)
-        return "keeps more beside its pixels than the " + std::to_string(ALL_KEPT_CHUNKS / MEBIBYTE) +
-               " MiB that a picture may";
+        return "keeps more beside its pixels (texts, colour profiles) than a picture may";
     return std::string("is damaged: ") + spng_strerror(failure);
 }
 
@@ -89,6 +91,7 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
         static_cast<std::uint32_t>(std::min<std::size_t>(std::max(largestSide, 1), MAX_BYTES / CHANNELS));
     spng_set_image_limits(png.get(), longestSide, longestSide);
     spng_set_chunk_limits(png.get(), LARGEST_KEPT_CHUNK, ALL_KEPT_CHUNKS);
+    spng_set_option(png.get(), SPNG_CHUNK_COUNT_LIMIT, MOST_KEPT_CHUNKS);
     spng_ihdr header{};
     if (const int failure = spng_set_png_buffer(png.get(), encoded.data(), encoded.size()))
         return fail(damage(failure));

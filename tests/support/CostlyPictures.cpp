@@ -133,8 +133,10 @@ std::string ZerosPng::Bytes() const {
     for (std::size_t at = 0; data_piece > 0 && at < data.size(); at += data_piece)
         chunks += Chunk("IDAT", "") + Chunk("IDAT", data.substr(at, data_piece));
     // A keyword, the end of it, and the one method of compression.
-    const std::string text =
+    std::string text =
         text_unpacked > 0 ? Chunk("zTXt", std::string("Comment\0\0", 9) + DeflatedZeros(text_unpacked)) : "";
+    for (int count = 0; count < short_texts; ++count)
+        text += Chunk("tEXt", std::string("Comment\0a", 9));
     return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) + palette + text + chunks +
            Chunk("IEND", "");
 }

@@ -23,6 +23,8 @@ struct ZerosPng {
     std::size_t data_piece = 0;
     /// A compressed text before the data, which unpacks to that many zeros; none when 0.
     std::uint64_t text_unpacked = 0;
+    /// Texts of one letter before the data, each a chunk of its own.
+    int short_texts = 0;
 
     std::string Bytes() const;
 

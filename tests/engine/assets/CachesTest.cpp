@@ -3,8 +3,11 @@
 #include "engine/render/Renderer.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/CostlyPictures.h"
+#include "tests/support/HugeFile.h"
 
 #include <unistd.h>
+
+#include <filesystem>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -47,19 +50,32 @@ TEST_F(CachesTest, APictureArrivesInALaterFrameOrAtOnceWhenCached) {
     EXPECT_EQ(Corner(3, 1), Rows{"RR."});
 }
 
-TEST_F(CachesTest, AMissingOrDamagedPictureIsOneErrorAndStillCompletesItsLoad) {
+TEST_F(CachesTest, AMissingOrDamagedPictureIsOneErrorThatSaysWhyAndStillCompletesItsLoad) {
     WritePicture("whole.png", {"RGB", "BGR"});
     const Bytes whole = *files::read("whole.png");
     temp.Write("cut.png", std::string(whole.begin(), whole.begin() + 45));
     temp.Write("empty.png", "");
     temp.Write("jpeg.png", JpegWithoutCodeTables(temp.Path()));
-    for (const char* file : {"none.png", "cut.png", "empty.png", "jpeg.png"}) {
+    ASSERT_EQ(::truncate(temp.Write("huge.png", "").c_str(), FORTY_GIGABYTES), 0);
+    // Looked for under the search paths, a folder is passed over as though the name were free.
+    const std::string folder = temp.Path() + "folder.png";
+    std::filesystem::create_directory(folder);
+    const std::pair<std::string, const char*> cases[] = {
+        {"none.png", "there is no such file"},
+        {"cut.png", "is damaged"},
+        {"empty.png", "it is empty"},
+        {"jpeg.png", "is not a PNG"},
+        {"huge.png", "it holds more than the 64 MiB that a data file may"},
+        {folder, "it is not a file that can be read"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
         bool completed = false;
         textures.loadAsync(file, [&](Texture* texture) { completed = !texture; });
         test.Advance();
         EXPECT_TRUE(completed);
         EXPECT_EQ(Sprite::createWithFile(file)->getTexture(), nullptr);
-        ExpectOneError(file);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::AllOf(HasSubstr(file), HasSubstr(reason))));
     }
 }
 
@@ -84,7 +100,7 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         // A reader that sets aside what a chunk claims before it reads the chunk would take a gigabyte.
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"is damaged"}},
         // Half a megabyte of text beside the pixels, which unpacks to 512 MiB.
-        {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels", "4 MiB"}},
+        {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels"}},
     };
     if (!ResetPeakMemory())
         GTEST_SKIP() << "this system does not let a process reset its peak memory";

@@ -117,6 +117,9 @@ TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
         {"a PNG cut in its data", sound.substr(0, sound.size() - 20), "is damaged"},
         {"a depth that the colours do not allow", ZerosPng{.width = 30, .bit_depth = 2}.Bytes(), "is damaged"},
         {"a chunk that claims more than the file holds", ZerosPng{.claimed_length = 1u << 30}.Bytes(), "is damaged"},
+        // A few kilobytes, but more chunks than the reader keeps.
+        {"a thousand and one texts", ZerosPng{.short_texts = 1001}.Bytes(),
+         "keeps more beside its pixels (texts, colour profiles) than a picture may"},
         // Past the reader's own limit on a side, which is what the judge of the size allows.
         {"a row longer than a picture may take", ZerosPng{.width = (1 << 26) + 1, .unpacked = 0}.Bytes(),
          "is 67108865x1 pixels, which would take 257 MiB decoded"},

@@ -107,10 +107,21 @@ TEST_F(LabelTest, AMissingGlyphOrBadUtf8IsLoggedAndLeftOut) {
     }
 }
 
-TEST_F(LabelTest, WrapsATextThatHoldsTheLineBreakersEndMark) {
-    Label* label = Add("b", 8);
-    label->setString("aa \uFFFFbb");
-    ExpectOneError("no glyph");
-    EXPECT_EQ(label->getContentSize(), (Size{4, 4}));
-    EXPECT_EQ(label->getLineCount(), 2);
+TEST_F(LabelTest, WrapsAroundACodePointThatNoFontHasOrBytesThatAreNoUtf8) {
+    // Noncharacters, U+FFFF among them, which the line breaker takes for the end of its text; then a lone surrogate,
+    // a code point past U+10FFFF, overlong forms of a space and of a slash, and a sequence cut short.
+    const char* const strays[] = {"\uFFFF",       "\uFFFE",           "\uFDD0",   "\U0001FFFF",   "\U0010FFFF",
+                                  "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xA0", "\xE0\x80\xAF", "\xC3"};
+    for (const char* stray : strays) {
+        for (const std::string& text :
+             {std::string(stray) + "aa bb", "aa " + std::string(stray) + "bb", "aa bb" + std::string(stray)}) {
+            SCOPED_TRACE(testing::PrintToString(text));
+            Label* label = Add("b", 8);
+            label->setString(text);
+            ExpectOneError("no glyph");
+            EXPECT_EQ(label->getContentSize(), (Size{4, 4}));
+            EXPECT_EQ(label->getLineCount(), 2);
+            EXPECT_FALSE(label->hasBrokenWord());
+        }
+    }
 }

@@ -145,7 +145,7 @@ TEST(knLoc, LoadsTheDevicesLanguageAndItsFontsThenFillsTheButtons) {
 TEST(knLoc, ADamagedTableOrAMissingFontEndsTheGameWithOneError) {
     const std::string table = "cannot read the text table loc/loc.csv";
     // Neither the font nor its page is there.
-    const std::vector<std::string> font{"cannot read the picture fonts/missing_0.png",
+    const std::vector<std::string> font{"cannot read the picture fonts/missing_0.png: there is no such file",
                                         "cannot read the font fonts/missing.fnt"};
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"\xFF\"\n\x01,", {table}},
