@@ -96,6 +96,14 @@ mode_t ModeOf(int flags, va_list arguments) {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
+// An open in the working folder is one in the folder AT_FDCWD, so both forms end in the library's openat.
+int OpenAt(int folder, const char* path, int flags, mode_t mode) {
+    if (const std::optional<int> error = Meet(SystemCall::Open, path))
+        return Fail(*error);
+    static auto* const real = Real<int(int, const char*, int, ...)>("openat");
+    return real(folder, path, flags, mode);
+}
+
 } // namespace
 
 FailingCall::FailingCall(SystemCall call, std::string name, int error, int times) {
@@ -125,10 +133,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    if (const std::optional<int> error = Meet(SystemCall::Open, path))
-        return Fail(*error);
-    static auto* const real = Real<int(const char*, int, ...)>("open");
-    return real(path, flags, mode);
+    return OpenAt(AT_FDCWD, path, flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...) {
@@ -136,10 +141,7 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    if (const std::optional<int> error = Meet(SystemCall::Open, path))
-        return Fail(*error);
-    static auto* const real = Real<int(int, const char*, int, ...)>("openat");
-    return real(folder, path, flags, mode);
+    return OpenAt(folder, path, flags, mode);
 }
 
 ssize_t read(int descriptor, void* buffer, size_t size) {

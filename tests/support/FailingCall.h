@@ -1,9 +1,22 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 
 /// The calls of the C library that a FailingCall can make fail.
 enum class SystemCall { Open = 0, Read = 1, Stat = 2, Fsync = 3, Rename = 4, Link = 5, Unlink = 6 };
+
+/// A call and the error that it fails with.
+struct SystemFault {
+    SystemCall call;
+    int error;
+};
+
+/// The ways in which the system fails the read of a file for a moment: no memory or descriptors left, or a failing disk
+/// under the open, the read or the look.
+inline constexpr SystemFault FAILED_READS[] = {{SystemCall::Open, EIO},    {SystemCall::Open, ENOMEM},
+                                               {SystemCall::Open, EMFILE}, {SystemCall::Open, ENFILE},
+                                               {SystemCall::Read, EIO},    {SystemCall::Stat, EIO}};
 
 /// Makes a call of the C library fail for as long as it lives, as a failing disk or a system short of memory or
 /// descriptors would: the next `times` calls of that kind on a path that ends with `name` answer -1 with `error`, and

@@ -198,10 +198,7 @@ TEST(FilesTest, AMoveOntoAFreeNameNeverReplacesWhatHasIt) {
 // A move is done only when its folder is on the disk, as the new name lives there. Where the folder could not be
 // flushed, the file has moved all the same, and the answer says so.
 TEST(FilesTest, AMoveCountsOnlyWhenItsFolderHasReachedTheDisk) {
-    const struct {
-        SystemCall call;
-        int error;
-    } faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, EMFILE}};
+    constexpr SystemFault faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, EMFILE}};
     for (const auto& [call, error] : faults) {
         SCOPED_TRACE(std::strerror(error));
         const TempFolder temp;
@@ -297,16 +294,10 @@ TEST(FilesTest, AMoveOntoAFreeNameReplacesNothingWhereTheSystemCantPromiseIt) {
 // A read that the system fails, for want of memory or descriptors or on a failing disk, says nothing of the file: it is
 // neither missing nor damaged, the reason is given, and the next read has the file.
 TEST(FilesTest, AReadThatTheSystemFailsIsNoDamageAndSaysWhy) {
-    struct Fault {
-        SystemCall call;
-        int error;
-    };
-    constexpr Fault FAULTS[] = {{SystemCall::Open, EIO},    {SystemCall::Open, ENOMEM}, {SystemCall::Open, EMFILE},
-                                {SystemCall::Open, ENFILE}, {SystemCall::Read, EIO},    {SystemCall::Stat, EIO}};
     const TempFolder temp;
     const std::string path = temp.Write("file", "whole");
     for (const files::Links links : {files::Links::Followed, files::Links::Refused}) {
-        for (const Fault& fault : FAULTS) {
+        for (const SystemFault& fault : FAILED_READS) {
             SCOPED_TRACE(testing::Message()
                          << "call " << static_cast<int>(fault.call) << ", " << std::strerror(fault.error)
                          << (links == files::Links::Refused ? ", links refused" : ""));

@@ -211,10 +211,7 @@ TEST_F(knSaveTest, ADamagedFileThatCannotBeSetAsideIsNeitherMovedNorWrittenOver)
 // The names of a save live in its folder, which must reach the disk before the save counts as done. The move that
 // ends the save is flushed last, and so covers the turn of the copy before it.
 TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
-    const struct {
-        SystemCall call;
-        int error;
-    } faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, ENFILE}};
+    constexpr SystemFault faults[] = {{SystemCall::Fsync, EIO}, {SystemCall::Open, EIO}, {SystemCall::Open, ENFILE}};
     for (const auto& [call, error] : faults) {
         SCOPED_TRACE(std::strerror(error));
         disk.TEST_DeleteAll();

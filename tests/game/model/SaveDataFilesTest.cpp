@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -29,11 +30,13 @@ void PrintTo(const Fault& fault, std::ostream* out) {
     *out << "call " << static_cast<int>(fault.call) << " on " << fault.file << ": " << std::strerror(fault.error);
 }
 
-constexpr Fault FAULTS_ON_THE_SAVE[] = {
-    {SystemCall::Open, EIO, "gzk2.sav"},    {SystemCall::Open, ENOMEM, "gzk2.sav"},
-    {SystemCall::Open, EMFILE, "gzk2.sav"}, {SystemCall::Open, ENFILE, "gzk2.sav"},
-    {SystemCall::Read, EIO, "gzk2.sav"},    {SystemCall::Stat, EIO, "gzk2.sav"},
-};
+/// Every way in which the system fails a read for a moment, on the newest copy.
+std::vector<Fault> FaultsOnTheSave() {
+    std::vector<Fault> faults;
+    for (const SystemFault& read : FAILED_READS)
+        faults.push_back({read.call, read.error, "gzk2.sav"});
+    return faults;
+}
 
 class SaveDataFilesTest : public testing::Test {
 protected:
@@ -66,7 +69,7 @@ protected:
 } // namespace
 
 TEST_F(SaveDataFilesTest, ASaveThatTheSystemFailsToReadStopsTheStartWithTheFolderAsItWas) {
-    for (const Fault& fault : FAULTS_ON_THE_SAVE) {
+    for (const Fault& fault : FaultsOnTheSave()) {
         SCOPED_TRACE(testing::PrintToString(fault));
         const auto files = ReadFolder(game.SaveFolder().Path());
         {
@@ -87,7 +90,7 @@ TEST_F(SaveDataFilesTest, ASaveThatTheSystemFailsToReadStopsTheStartWithTheFolde
 // The save reads the current copy to tell whether it may take the previous one's place, and looks at every name: a copy
 // that it can't read must not be set aside as damaged, nor anything be moved or written.
 TEST_F(SaveDataFilesTest, ASaveThatCannotReadACopyFailsWithTheReasonAndChangesNothing) {
-    std::vector<Fault> faults(std::begin(FAULTS_ON_THE_SAVE), std::end(FAULTS_ON_THE_SAVE));
+    std::vector<Fault> faults = FaultsOnTheSave();
     faults.push_back({SystemCall::Stat, EIO, "gzk2new.sav"});
     faults.push_back({SystemCall::Stat, EIO, "gzk2previous.sav"});
     for (const Fault& fault : faults) {
