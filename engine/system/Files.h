@@ -86,10 +86,18 @@ bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::st
 /// receives the reason.
 bool flushFolderOf(const std::string& path, std::string* why = nullptr);
 
-/// Replaces `to` if it exists. True only when the file has moved and its folder has been flushed (`flushFolderOf`);
-/// else `why` receives the reason. A false answer does not say that the file is still under its old name: when only
-/// the flush failed, it has moved all the same.
-bool rename(const std::string& from, const std::string& to, std::string* why = nullptr);
+/// How a move ended.
+enum class Move {
+    Done = 0,
+    /// The file is still under its old name.
+    Failed = 1,
+    /// The file has the new name, but its folder could not be flushed, so a power cut may yet give it back its old one.
+    Unflushed = 2,
+};
+
+/// Replaces `to` if it exists. `Done` only when the file has moved and its folder has been flushed (`flushFolderOf`);
+/// else `why` receives the reason.
+Move rename(const std::string& from, const std::string& to, std::string* why = nullptr);
 
 /// How a move onto a name that must be free ended.
 enum class MoveOntoFree {

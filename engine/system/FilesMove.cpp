@@ -76,14 +76,14 @@ bool flushFolderOf(const std::string& path, std::string* why) {
     return flushed;
 }
 
-bool rename(const std::string& from, const std::string& to, std::string* why) {
+Move rename(const std::string& from, const std::string& to, std::string* why) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
         tell(why, error.message());
-        return false;
+        return Move::Failed;
     }
-    return flushFolderOf(to, why);
+    return flushFolderOf(to, why) ? Move::Done : Move::Unflushed;
 }
 
 MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why) {

@@ -159,7 +159,7 @@ void ImGui_ImplKN_SaveSettings() {
     const std::string_view text = ImGui::SaveIniSettingsToMemory();
     std::string why;
     const bool written = files::write(fresh, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why);
-    if (!written || !files::rename(fresh, path, &why)) {
+    if (!written || files::rename(fresh, path, &why) != files::Move::Done) {
         // Settings that can't take the old ones' place are of no use beside them.
         if (written)
             files::remove(fresh);

@@ -167,7 +167,7 @@ bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to, std::string& w
     const std::optional<Copy> copy = moved == _looks.end() ? std::nullopt : std::optional(moved->second);
     _looks.erase(from);
     _looks.erase(to);
-    if (!engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why))
+    if (engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why) != engine::files::Move::Done)
         return false;
     _looks[from] = Copy::None;
     if (copy)

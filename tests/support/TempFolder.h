@@ -13,6 +13,8 @@ public:
 
     /// Absolute, ending with a slash.
     const std::string& Path() const { return _path; }
+    /// The same without the slash: the name that a call on the folder itself is given.
+    std::string Name() const { return _path.substr(0, _path.size() - 1); }
 
     /// Writes a file, making the folders of `name` as needed, and returns its full path.
     std::string Write(const std::string& name, std::string_view content) const;

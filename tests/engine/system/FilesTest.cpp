@@ -29,11 +29,6 @@ Bytes Deflate(const Bytes& plain) {
     return packed;
 }
 
-/// The folder as a call on its descriptor names it, with no final slash.
-std::string FolderName(const TempFolder& folder) {
-    return folder.Path().substr(0, folder.Path().size() - 1);
-}
-
 } // namespace
 
 TEST(FilesTest, SearchesItsPathsInOrderAndTakesAbsolutePathsAsTheyAre) {
@@ -55,10 +50,10 @@ TEST(FilesTest, WritingAndRenamingTellTheTruth) {
     const std::string first = temp.Write("first", "a longer text");
     const std::string second = temp.Write("second", "old");
     EXPECT_TRUE(files::write(first, Bytes{1, 2}));
-    EXPECT_TRUE(files::rename(first, second));
+    EXPECT_EQ(files::rename(first, second), files::Move::Done);
     EXPECT_EQ(files::read(second), (Bytes{1, 2}));
 
-    EXPECT_FALSE(files::rename(first, second));
+    EXPECT_EQ(files::rename(first, second), files::Move::Failed);
     EXPECT_FALSE(files::write(temp.Path() + "nowhere/file", Bytes{1}));
     EXPECT_FALSE(files::write("/dev/full", Bytes{1}));
 }
@@ -175,7 +170,7 @@ TEST(FilesTest, AWriteThatFailsLeavesNothingAndSaysWhy) {
     std::string why;
     EXPECT_FALSE(files::write(temp.Path() + "none/file", Bytes{1}, &why));
     EXPECT_EQ(why, "No such file or directory");
-    EXPECT_FALSE(files::rename(temp.Path() + "none", path, &why));
+    EXPECT_EQ(files::rename(temp.Path() + "none", path, &why), files::Move::Failed);
     EXPECT_EQ(why, "No such file or directory");
 }
 
@@ -207,8 +202,8 @@ TEST(FilesTest, AMoveCountsOnlyWhenItsFolderHasReachedTheDisk) {
         const std::string reason = std::string("its folder could not be flushed to the disk: ") + std::strerror(error);
         std::string why;
         {
-            const FailingCall fault(call, FolderName(temp), error, 2);
-            EXPECT_FALSE(files::rename(first, second, &why));
+            const FailingCall fault(call, temp.Name(), error, 2);
+            EXPECT_EQ(files::rename(first, second, &why), files::Move::Unflushed);
             EXPECT_EQ(why, reason);
             EXPECT_EQ(files::renameOntoFree(second, temp.Path() + "third", &why), files::MoveOntoFree::Unflushed);
             EXPECT_EQ(why, reason);
@@ -230,7 +225,7 @@ TEST(FilesTest, AFolderThatMayBeWrittenButNotReadIsTakenAsItIs) {
         std::string why;
         {
             const HeldToPermissions asPlainUser;
-            EXPECT_TRUE(files::rename(from, temp.Path() + "to", &why)) << why;
+            EXPECT_EQ(files::rename(from, temp.Path() + "to", &why), files::Move::Done) << why;
             EXPECT_EQ(files::renameOntoFree(temp.Path() + "to", temp.Path() + "free", &why), files::MoveOntoFree::Moved)
                 << why;
         }

@@ -98,11 +98,6 @@ protected:
 
     std::string Path(File file) const { return disk._ComputeFileName(file); }
 
-    /// The folder as a call on its descriptor names it.
-    static std::string FolderName(const TempFolder& folder) {
-        return folder.Path().substr(0, folder.Path().size() - 1);
-    }
-
     int Load() {
         Progress progress;
         return knSave::Load(disk, progress) ? progress.level : NOTHING;
@@ -168,7 +163,7 @@ TEST_F(knSaveRotationTest, NoMishapLosesTheLatestSaveOrPutsACopyThatFailsInPlace
                 const int error = FAILING_ERRORS[random() % std::size(FAILING_ERRORS)];
                 std::optional<FailingCall> failing;
                 if (fault == Fault::SystemFails)
-                    failing.emplace(call, name ? std::string(name) : FolderName(run), error, 1 + random() % 2);
+                    failing.emplace(call, name ? std::string(name) : run.Name(), error, 1 + random() % 2);
                 const bool saved = knSave::Save(mishaps, Progress(++level));
                 failing.reset();
                 const std::vector<std::string> errors = log.TakeErrors();

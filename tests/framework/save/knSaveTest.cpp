@@ -87,9 +87,6 @@ protected:
 
     std::string Path(File file) const { return disk._ComputeFileName(file); }
 
-    /// The folder as a call on its descriptor names it.
-    std::string FolderName() const { return folder.Path().substr(0, folder.Path().size() - 1); }
-
     /// Leaves a current file that doesn't load and can't be set aside, so that the saves go round it.
     void LeaveStuckCurrent() {
         ASSERT_TRUE(Save(1) && Save(2));
@@ -217,7 +214,7 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
         disk.TEST_DeleteAll();
         ASSERT_TRUE(Save(1));
         {
-            const FailingCall fault(call, FolderName(), error, EVERY_TIME);
+            const FailingCall fault(call, folder.Name(), error, EVERY_TIME);
             EXPECT_FALSE(Save(2));
             EXPECT_EQ(fault.Failures(), 2);
         }
@@ -227,7 +224,7 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
                                 ": its folder could not be flushed to the disk: " + std::strerror(error)));
         EXPECT_EQ(Load(), 2) << "the block has moved all the same";
 
-        const FailingCall turnOnly(call, FolderName(), error);
+        const FailingCall turnOnly(call, folder.Name(), error);
         EXPECT_TRUE(Save(3));
         EXPECT_EQ(turnOnly.Failures(), 1);
         EXPECT_EQ(Load(), 3);
@@ -263,7 +260,7 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
     {
         // A move refused onto a free current name.
         const FailingCall refused(SystemCall::Rename, "game.sav", EPERM, EVERY_TIME);
-        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        const FailingCall fault(SystemCall::Fsync, folder.Name(), EIO);
         EXPECT_FALSE(Save(1));
         EXPECT_EQ(refused.Failures(), 1);
         EXPECT_EQ(fault.Failures(), 1);
@@ -276,7 +273,7 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
     LeaveStuckCurrent();
     log.TakeErrors();
     {
-        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        const FailingCall fault(SystemCall::Fsync, folder.Name(), EIO);
         EXPECT_FALSE(Save(3));
         EXPECT_EQ(fault.Failures(), 1);
     }
@@ -292,7 +289,7 @@ TEST_F(knSaveTest, ACopySetAsideIsNamedWhereItIsBeforeItsFolderReachesTheDisk) {
     ASSERT_EQ(::truncate(Path(File::Current).c_str(), knSaveRWWrapperFilename::MAX_SAVE_SIZE + 1), 0);
     EXPECT_EQ(Load(), 1);
     {
-        const FailingCall fault(SystemCall::Fsync, FolderName(), EIO);
+        const FailingCall fault(SystemCall::Fsync, folder.Name(), EIO);
         disk.SetAsideOversizedAndLinks();
         EXPECT_EQ(fault.Failures(), 1);
     }
@@ -444,7 +441,7 @@ TEST_F(knSaveTest, AWriteThatFailsAtAnyByteLeavesNothingThatCouldReplaceACopyTha
             disk.TEST_DeleteAll();
             ASSERT_TRUE(Save(1));
             if (onlyPrevious) {
-                ASSERT_TRUE(files::rename(Path(File::Current), Path(File::Previous)));
+                ASSERT_EQ(files::rename(Path(File::Current), Path(File::Previous)), files::Move::Done);
             }
             {
                 const DiskFullAt full(cut);
