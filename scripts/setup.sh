@@ -1,9 +1,18 @@
 # Shared by ./run and ./run-tests, which source it from the project's root.
 
-# Installs whichever packages of packages.txt are missing.
+# The packages of the sections of packages.txt that are named, or of every section when none is.
+listed_packages() {
+    awk -v wanted=" $* " '
+        /^[[:space:]]*(#|$)/ { next }
+        /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+        wanted == "  " || index(wanted, " " section " ") { print $1 }
+    ' packages.txt
+}
+
+# install_packages [SECTION...]: installs whichever packages of those sections of packages.txt are missing.
 install_packages() {
     local wanted missing=() package as_root=()
-    mapfile -t wanted < <(grep -Ev '^\s*(#|$)' packages.txt)
+    mapfile -t wanted < <(listed_packages "$@")
 
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
         echo "Not a Debian system: make sure that the equivalents of these packages are installed." >&2
@@ -44,5 +53,15 @@ build() {
         cmake --preset "$preset" --fresh --log-level=WARNING || return
         echo "$stamp" >"build/$preset/presets.stamp"
     fi
-    cmake --build --preset "$preset" "$@"
+    # A build that has nothing to do says nothing, so that the game's own words come first.
+    cmake --build --preset "$preset" "$@" |
+        sed -u -E '/^(ninja: no work to do\.|\[[0-9]+\/[0-9]+\] Re-checking globbed directories\.\.\.)$/d'
+    return "${PIPESTATUS[0]}"
+}
+
+# build_tests PRESET: builds everything, with the tests. A folder that was configured without them, as ./run does on a
+# machine that lacks what they need, is configured again.
+build_tests() {
+    [[ -f build/$1/tests/CTestTestfile.cmake ]] || rm -f "build/$1/presets.stamp"
+    build "$1"
 }

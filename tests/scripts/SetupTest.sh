@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks that the build folder follows the presets: it is configured when it has none, again when the presets have
-# changed since, and not when they are as they were. A stand-in cmake records what it is asked; then the real one shows
-# that a cache variable which a preset no longer sets is gone from the cache, and that putting back the presets from
-# before a configuring that failed gives a folder that builds.
+# changed since or the tests are wanted of a folder configured without them, and not when they are as they were. A
+# stand-in cmake records what it is asked; then the real one shows that a cache variable which a preset no longer sets
+# is gone from the cache, that putting back the presets from before a configuring that failed gives a folder that
+# builds, and that a build with nothing to do says nothing. Stand-ins for the package tools show that the game's own
+# packages are installed without those of the tests.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 project=$(mktemp -d)
@@ -48,12 +50,59 @@ echo '{"version": 3}' >CMakeUserPresets.json
 expect_configured "a user's presets added" 1
 rm build/release/build.ninja
 expect_configured "a folder without its build file" 1
+expect_tests_configured() {
+    local what=$1 expected=$2 configured
+    : >calls
+    build_tests release
+    configured=$(grep -c -- '^--preset release' calls || true)
+    if [[ $configured != "$expected" ]]; then
+        echo "FAILED: $what: configured $configured times, not $expected" >&2
+        failures=$((failures + 1))
+    fi
+}
+expect_tests_configured "the tests wanted of a folder configured without them" 1
+mkdir -p build/release/tests
+touch build/release/tests/CTestTestfile.cmake
+expect_tests_configured "the tests wanted of a folder that has them" 0
 touch fails
 echo '{"version": 3, "one": 3}' >CMakePresets.json
 : >calls
 build release || true
 rm fails
 expect_configured "presets whose configuring failed" 1
+
+cat >packages.txt <<'LIST'
+# A comment
+[game]
+game-one
+
+game-two # and its reason
+[tests]
+test-one
+LIST
+cat >"$project/bin/dpkg-query" <<'STANDIN'
+#!/usr/bin/env bash
+exit 1
+STANDIN
+cat >"$project/bin/apt-get" <<'STANDIN'
+#!/usr/bin/env bash
+words="$*"
+[[ $1 == update ]] || echo "${words#*--no-install-recommends }" >>installed
+STANDIN
+printf '%s\n' '#!/usr/bin/env bash' 'exec "$@"' >"$project/bin/sudo"
+chmod +x "$project/bin/dpkg-query" "$project/bin/apt-get" "$project/bin/sudo"
+expect_installed() {
+    local what=$1 expected=$2
+    : >installed
+    shift 2
+    install_packages "$@" 2>/dev/null
+    if [[ $(cat installed) != "$expected" ]]; then
+        echo "FAILED: $what: installed '$(cat installed)', not '$expected'" >&2
+        failures=$((failures + 1))
+    fi
+}
+expect_installed "the game's packages" "game-one game-two" game
+expect_installed "every package" "game-one game-two test-one"
 
 mkdir "$project/real"
 cd "$project/real"
@@ -89,6 +138,11 @@ if build release >/dev/null 2>&1; then
 fi
 write_presets '"KEPT": "1"'
 expect_cached "the presets from before a failed configuring" KEPT 1
+said=$(build release 2>&1)
+if [[ -n $said ]]; then
+    echo "FAILED: a build with nothing to do said: $said" >&2
+    failures=$((failures + 1))
+fi
 
 ((failures == 0)) && echo "The build folder follows its presets."
 exit "$failures"
