@@ -7,7 +7,6 @@ namespace {
 
 constexpr int JPEG_QUALITY = 90;
 constexpr std::size_t ALPHA = 3;
-constexpr std::uint64_t MEBIBYTE = std::uint64_t{1} << 20;
 
 void appendTo(void* bytes, void* data, int size) {
     auto& encoded = *static_cast<Bytes*>(bytes);
@@ -34,7 +33,7 @@ std::string whyUnread(files::ReadFailure failure, const std::string& systemReaso
     case files::ReadFailure::Missing:
         return "there is no such file";
     case files::ReadFailure::TooLarge:
-        return "it holds more than the " + std::to_string(files::MAX_DATA_FILE_SIZE / MEBIBYTE) +
+        return "it holds more than the " + std::to_string(files::MAX_DATA_FILE_SIZE / Image::MEBIBYTE) +
                " MiB that a data file may";
     case files::ReadFailure::Denied:
     case files::ReadFailure::Damaged:

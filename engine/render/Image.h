@@ -22,10 +22,13 @@ struct Image {
     /// Transparent all over.
     static Image blank(int width, int height);
 
+    /// The unit in which the sizes of pictures and of their files are told.
+    static constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
+
     /// Decoded, no picture may take more. The largest that the game ships is the sheet for large screens, at most 4096
     /// pixels a side: 64 MiB. Four times that leaves the art room to grow, and still refuses a few bytes that claim a
     /// picture which would take the memory of a whole phone.
-    static constexpr std::size_t MAX_BYTES = std::size_t{256} << 20;
+    static constexpr std::size_t MAX_BYTES = 256 * MEBIBYTE;
 
     /// Reads a PNG, with straight alpha. Empty when the file is missing or damaged, is no PNG, or would take more than
     /// a picture may (see decode); `error`, if given, then says so, naming the file.

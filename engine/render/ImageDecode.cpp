@@ -12,14 +12,15 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
-
 /// The chunks beside the pixels (texts, colour profiles) are read and kept, unpacked, though nothing here uses them. A
 /// sound picture's take a few kilobytes; without these limits, half a megabyte of packed text took 512 MiB and seconds.
-/// A text may unpack to half the limit on one chunk, a colour profile to all of it.
-constexpr std::size_t LARGEST_KEPT_CHUNK = MEBIBYTE;
-constexpr std::size_t ALL_KEPT_CHUNKS = 4 * MEBIBYTE;
-constexpr int MOST_KEPT_CHUNKS = 1000;
+/// All that is kept is held to the second limit. The first bounds only what a compressed chunk unpacks to, a text half
+/// of it and a colour profile all of it: a chunk stored as it is counts against the second alone. How many chunks are
+/// kept is the reader's own limit, a thousand, as the packaged reader takes no other count but 0, which keeps none.
+constexpr std::size_t LARGEST_KEPT_CHUNK = Image::MEBIBYTE;
+constexpr std::size_t ALL_KEPT_CHUNKS = 4 * Image::MEBIBYTE;
+// The reader refuses a limit on one chunk that is larger than that on all, and keeps its own, which bound nothing.
+static_assert(LARGEST_KEPT_CHUNK <= ALL_KEPT_CHUNKS);
 
 /// Every PNG begins so.
 constexpr std::uint8_t SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -39,8 +40,8 @@ std::string sizeText(std::uint32_t width, std::uint32_t height) {
 std::optional<std::string> judge(std::uint32_t width, std::uint32_t height, int largestSide) {
     if (const std::uint64_t bytes = std::uint64_t{width} * height * Image::CHANNELS; bytes > Image::MAX_BYTES)
         return "is " + sizeText(width, height) + ", which would take " +
-               std::to_string((bytes + MEBIBYTE - 1) / MEBIBYTE) + " MiB decoded, more than the " +
-               std::to_string(Image::MAX_BYTES / MEBIBYTE) + " MiB that a picture may take";
+               std::to_string((bytes + Image::MEBIBYTE - 1) / Image::MEBIBYTE) + " MiB decoded, more than the " +
+               std::to_string(Image::MAX_BYTES / Image::MEBIBYTE) + " MiB that a picture may take";
     if (std::int64_t{std::max(width, height)} > largestSide)
         return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
                " a side that can be shown";
@@ -89,9 +90,12 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
     // No side of a picture that the judge would take is longer than this.
     const auto longestSide =
         static_cast<std::uint32_t>(std::min<std::size_t>(std::max(largestSide, 1), MAX_BYTES / CHANNELS));
-    spng_set_image_limits(png.get(), longestSide, longestSide);
-    spng_set_chunk_limits(png.get(), LARGEST_KEPT_CHUNK, ALL_KEPT_CHUNKS);
-    spng_set_option(png.get(), SPNG_CHUNK_COUNT_LIMIT, MOST_KEPT_CHUNKS);
+    // A limit that the reader refuses leaves its own in its place, so the picture would be read without this one.
+    if (spng_set_image_limits(png.get(), longestSide, longestSide) != 0)
+        return fail("can't be decoded, as the reader refused the limit of " + std::to_string(longestSide) +
+                    " pixels a side");
+    if (spng_set_chunk_limits(png.get(), LARGEST_KEPT_CHUNK, ALL_KEPT_CHUNKS) != 0)
+        return fail("can't be decoded, as the reader refused the limits on what it keeps beside the pixels");
     spng_ihdr header{};
     if (const int failure = spng_set_png_buffer(png.get(), encoded.data(), encoded.size()))
         return fail(damage(failure));

@@ -137,6 +137,8 @@ std::string ZerosPng::Bytes() const {
         text_unpacked > 0 ? Chunk("zTXt", std::string("Comment\0\0", 9) + DeflatedZeros(text_unpacked)) : "";
     for (int count = 0; count < short_texts; ++count)
         text += Chunk("tEXt", std::string("Comment\0a", 9));
+    if (stored_text > 0)
+        text += Chunk("tEXt", std::string("Comment\0", 8) + std::string(stored_text, 'a'));
     return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) + palette + text + chunks +
            Chunk("IEND", "");
 }

@@ -25,6 +25,8 @@ struct ZerosPng {
     std::uint64_t text_unpacked = 0;
     /// Texts of one letter before the data, each a chunk of its own.
     int short_texts = 0;
+    /// A text stored as it is before the data, of that many letters; none when 0.
+    std::size_t stored_text = 0;
 
     std::string Bytes() const;
 

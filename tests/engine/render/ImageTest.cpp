@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <spng.h>
 #include <unistd.h>
 
 #include <climits>
@@ -22,6 +23,15 @@ constexpr int SMALLEST_LARGE_SCREEN_CARD = 4096;
 
 Image Decode(const std::string& bytes, std::string& why, int largestSide = INT_MAX) {
     return Image::decode(engine::Bytes(bytes.begin(), bytes.end()), largestSide, &why);
+}
+
+/// How many chunks beside the pixels the reader keeps when it is left to itself, as the game leaves it.
+int KeptChunksByDefault() {
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> reader(spng_ctx_new(0), spng_ctx_free);
+    int count = 0;
+    if (!reader || spng_get_option(reader.get(), SPNG_CHUNK_COUNT_LIMIT, &count) != 0)
+        throw std::runtime_error("the reader tells no limit on the chunks that it keeps");
+    return count;
 }
 
 std::string ReadCorpusPicture(const std::string& name) {
@@ -118,7 +128,12 @@ TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
         {"a depth that the colours do not allow", ZerosPng{.width = 30, .bit_depth = 2}.Bytes(), "is damaged"},
         {"a chunk that claims more than the file holds", ZerosPng{.claimed_length = 1u << 30}.Bytes(), "is damaged"},
         // A few kilobytes, but more chunks than the reader keeps.
-        {"a thousand and one texts", ZerosPng{.short_texts = 1001}.Bytes(),
+        {"one text more than the reader keeps", ZerosPng{.short_texts = KeptChunksByDefault() + 1}.Bytes(),
+         "keeps more beside its pixels (texts, colour profiles) than a picture may"},
+        {"a text stored as it is, more than may be kept in all", ZerosPng{.stored_text = 5 * Image::MEBIBYTE}.Bytes(),
+         "keeps more beside its pixels (texts, colour profiles) than a picture may"},
+        {"a compressed text past half the limit on one chunk",
+         ZerosPng{.text_unpacked = Image::MEBIBYTE / 2 + 1}.Bytes(),
          "keeps more beside its pixels (texts, colour profiles) than a picture may"},
         // Past the reader's own limit on a side, which is what the judge of the size allows.
         {"a row longer than a picture may take", ZerosPng{.width = (1 << 26) + 1, .unpacked = 0}.Bytes(),
@@ -128,6 +143,22 @@ TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
         std::string why;
         EXPECT_TRUE(Decode(bytes, why).empty()) << what;
         EXPECT_THAT(why, HasSubstr(reason)) << what;
+    }
+}
+
+TEST(Image, WhatIsKeptBesideThePixelsIsHeldToTheLimitsOnItButNoFurther) {
+    const struct {
+        const char* what;
+        ZerosPng png;
+    } cases[] = {
+        {"as many texts as the reader keeps", ZerosPng{.short_texts = KeptChunksByDefault()}},
+        // The limit on one chunk bounds only what a compressed one unpacks to.
+        {"a text stored as it is, past the limit on one chunk", ZerosPng{.stored_text = 3 * Image::MEBIBYTE}},
+        {"a compressed text within half the limit on one chunk", ZerosPng{.text_unpacked = Image::MEBIBYTE / 2}},
+    };
+    for (const auto& [what, png] : cases) {
+        std::string why;
+        EXPECT_FALSE(Decode(png.Bytes(), why).empty()) << what << ": " << why;
     }
 }
 
