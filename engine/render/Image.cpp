@@ -15,7 +15,7 @@ void appendTo(void* bytes, void* data, int size) {
 }
 
 template <class Convert>
-void convertTranslucentPixels(Bytes& rgba, Convert convert) {
+void convertTranslucentPixels(Image::Pixels& rgba, Convert convert) {
     for (std::size_t pixel = 0; pixel < rgba.size(); pixel += Image::CHANNELS) {
         const std::uint8_t alpha = rgba[pixel + ALPHA];
         if (alpha == OPAQUE)
@@ -50,7 +50,7 @@ std::size_t Image::byteCount(int width, int height) {
 }
 
 Image Image::blank(int width, int height) {
-    return {width, height, Bytes(byteCount(width, height))};
+    return {width, height, Pixels(byteCount(width, height), 0)};
 }
 
 Image Image::load(const std::string& file, int largestSide, std::string* error) {

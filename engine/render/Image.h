@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/UnfilledAllocator.h"
 #include "engine/system/Color.h"
 #include "engine/system/Files.h"
 
@@ -12,9 +13,12 @@ namespace engine {
 struct Image {
     static constexpr int CHANNELS = 4;
 
+    /// Made to a size, they hold what the memory held, for a reader that writes every byte.
+    using Pixels = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
+
     int width = 0;
     int height = 0;
-    Bytes rgba;
+    Pixels rgba;
 
     /// What the pixels of a picture of that size take.
     static std::size_t byteCount(int width, int height);

@@ -106,7 +106,10 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
     if (std::optional<std::string> refusal = judge(header.width, header.height, largestSide))
         return fail(std::move(*refusal));
 
-    Image picture = blank(static_cast<int>(header.width), static_cast<int>(header.height));
+    const auto width = static_cast<int>(header.width);
+    const auto height = static_cast<int>(header.height);
+    // The reader writes every byte of every row, so what a picture cut short costs is what it held.
+    Image picture{width, height, Pixels(byteCount(width, height))};
     // Without gamma correction, as the art is drawn for the screen as it is.
     if (const int failure =
             spng_decode_image(png.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))

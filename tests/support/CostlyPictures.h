@@ -51,6 +51,16 @@ std::string JpegWithoutCodeTables(const std::string& folder);
 /// A small JPEG whose code table has more codes than there are symbols of 8 bits.
 std::string JpegOfTooManyCodes(const std::string& folder);
 
+/// Whether this program was built with the address sanitizer, whose allocator takes the place of the C library's: it
+/// reserves terabytes of address space for its own books, and fills each block that it hands out in its own way.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UNDER_ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+inline constexpr bool UNDER_ADDRESS_SANITIZER = __has_feature(address_sanitizer);
+#else
+inline constexpr bool UNDER_ADDRESS_SANITIZER = false;
+#endif
+
 /// The most memory that the process has had resident, in bytes, since it started or since its peak was last reset.
 std::uint64_t PeakMemoryOf(pid_t process);
 

@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <spng.h>
 #include <unistd.h>
 
@@ -34,13 +35,30 @@ int KeptChunksByDefault() {
     return count;
 }
 
+std::string CorpusFolder() {
+    return Paths::Source() + "tests/fuzz/corpus/picture/";
+}
+
 std::string ReadCorpusPicture(const std::string& name) {
-    const std::string path = Paths::Source() + "tests/fuzz/corpus/picture/" + name;
+    const std::string path = CorpusFolder() + name;
     const std::optional<engine::Bytes> bytes = engine::files::read(path);
     if (!bytes)
         throw std::runtime_error("cannot read " + path);
     return {bytes->begin(), bytes->end()};
 }
+
+/// Has the C library's malloc fill every block that it hands out with one byte, while it lives.
+class FilledMalloc {
+public:
+    explicit FilledMalloc(std::uint8_t filling) {
+        // The library fills with the complement of the byte that it is given; 0 stops the filling.
+        if (mallopt(M_PERTURB, static_cast<std::uint8_t>(~filling)) != 1)
+            throw std::runtime_error("malloc will not fill what it hands out");
+    }
+    FilledMalloc(const FilledMalloc&) = delete;
+    FilledMalloc& operator=(const FilledMalloc&) = delete;
+    ~FilledMalloc() { mallopt(M_PERTURB, 0); }
+};
 
 } // namespace
 
@@ -80,6 +98,32 @@ TEST(Image, APngOfEveryKindKeepsItsPixelsWhenItsDataRunsPastItsRowsOrBeginsWithA
             }
         }
     }
+}
+
+TEST(Image, EveryByteOfAPictureOfEveryKindIsOneThatItsReaderWrote) {
+    if (UNDER_ADDRESS_SANITIZER)
+        GTEST_SKIP() << "the address sanitizer's malloc fills the blocks that it hands out with a byte of its own";
+    // The pixels are not filled before the reader writes them, so a byte that it left would show what the memory held.
+    const auto decodeOver = [](const std::string& png, std::uint8_t filling) {
+        const FilledMalloc filled(filling);
+        std::string why;
+        return Decode(png, why);
+    };
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (const fs::directory_entry& entry : fs::directory_iterator(CorpusFolder()))
+        pictures.emplace_back(entry.path().filename(), ReadCorpusPicture(entry.path().filename()));
+    // Past the size at which malloc asks the system for fresh memory, with passes that are empty in a small one.
+    pictures.emplace_back("a large interlaced picture",
+                          ZerosPng{.width = 301, .height = 203, .interlaced = true}.Bytes());
+    int decoded = 0;
+    for (const auto& [name, png] : pictures) {
+        SCOPED_TRACE(name);
+        const Image overZeros = decodeOver(png, 0x00);
+        const Image overOnes = decodeOver(png, 0xFF);
+        EXPECT_EQ(overZeros.rgba, overOnes.rgba);
+        decoded += !overZeros.empty();
+    }
+    EXPECT_GT(decoded, 40);
 }
 
 TEST(Image, APngLoadsAtItsSizeWhateverPartOfAByteOrEmptyPassesItsRowsLeave) {
