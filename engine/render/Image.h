@@ -34,14 +34,15 @@ struct Image {
     /// picture which would take the memory of a whole phone.
     static constexpr std::size_t MAX_BYTES = 256 * MEBIBYTE;
 
-    /// Reads a PNG, with straight alpha. Empty when the file is missing or damaged, is no PNG, or would take more than
-    /// a picture may (see decode); `error`, if given, then says so, naming the file.
+    /// Reads a PNG, with straight alpha. Empty when the file is missing or damaged, is no PNG, would take more than a
+    /// picture may (see decode), or there is no memory for its bytes or its pixels; `error`, if given, then says so,
+    /// naming the file.
     static Image load(const std::string& file, int largestSide = INT_MAX, std::string* error = nullptr);
 
     /// Before any pixel is decoded, the size that the bytes declare is judged: more than MAX_BYTES decoded, or a side
     /// over `largestSide`, is refused. The rows are then decoded one by one into the pixels, and the reader holds what
-    /// else it keeps of the file to a few megabytes. Empty when the bytes are no PNG, are damaged or are refused, and
-    /// `why` then says which, as words that follow the picture's name.
+    /// else it keeps of the file to a few megabytes. Empty when the bytes are no PNG, are damaged or are refused, or
+    /// there is no memory for the pixels, and `why` then says which, as words that follow the picture's name.
     static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 
     /// Writes a JPEG or a PNG, as the path's extension says; false for any other extension.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -35,13 +36,21 @@ std::string sizeText(std::uint32_t width, std::uint32_t height) {
     return std::to_string(width) + "x" + std::to_string(height) + " pixels";
 }
 
+std::uint64_t decodedBytes(std::uint32_t width, std::uint32_t height) {
+    return std::uint64_t{width} * height * Image::CHANNELS;
+}
+
+/// Rounded up, so that no size past a limit is told as the limit itself.
+std::string mebibytesText(std::uint64_t bytes) {
+    return std::to_string((bytes + Image::MEBIBYTE - 1) / Image::MEBIBYTE) + " MiB";
+}
+
 /// Why a picture that declares that size may not be decoded at all. The memory is judged first, as it is the same on
 /// every machine.
 std::optional<std::string> judge(std::uint32_t width, std::uint32_t height, int largestSide) {
-    if (const std::uint64_t bytes = std::uint64_t{width} * height * Image::CHANNELS; bytes > Image::MAX_BYTES)
-        return "is " + sizeText(width, height) + ", which would take " +
-               std::to_string((bytes + Image::MEBIBYTE - 1) / Image::MEBIBYTE) + " MiB decoded, more than the " +
-               std::to_string(Image::MAX_BYTES / Image::MEBIBYTE) + " MiB that a picture may take";
+    if (const std::uint64_t bytes = decodedBytes(width, height); bytes > Image::MAX_BYTES)
+        return "is " + sizeText(width, height) + ", which would take " + mebibytesText(bytes) +
+               " decoded, more than the " + mebibytesText(Image::MAX_BYTES) + " that a picture may take";
     if (std::int64_t{std::max(width, height)} > largestSide)
         return "is " + sizeText(width, height) + ", more than the " + std::to_string(largestSide) +
                " a side that can be shown";
@@ -67,11 +76,21 @@ bool isPng(std::span<const std::uint8_t> encoded) {
     return encoded.size() >= std::size(SIGNATURE) && std::ranges::equal(encoded.first(std::size(SIGNATURE)), SIGNATURE);
 }
 
+constexpr const char* NO_MEMORY_FOR_THE_READER = "can't be decoded, as there is no memory for the reader";
+
 /// The reader tells no more than that one of the limits on kept chunks was reached, so none of them is named.
 std::string damage(int failure) {
     if (failure == SPNG_ECHUNK_LIMITS)
         return "keeps more beside its pixels (texts, colour profiles) than a picture may";
+    if (failure == SPNG_EMEM)
+        return NO_MEMORY_FOR_THE_READER;
     return std::string("is damaged: ") + spng_strerror(failure);
+}
+
+/// A picture within the limits that can't be had is no damage: the same file may well be read once memory is free.
+std::string noMemoryFor(const spng_ihdr& header) {
+    return "is " + sizeText(header.width, header.height) + ", " +
+           mebibytesText(decodedBytes(header.width, header.height)) + " decoded, and there is no memory for it";
 }
 
 } // namespace
@@ -86,7 +105,7 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
         return fail("is not a PNG");
     const Reader png(spng_ctx_new(0), spng_ctx_free);
     if (!png)
-        return fail("can't be decoded, as there is no memory for the reader");
+        return fail(NO_MEMORY_FOR_THE_READER);
     // No side of a picture that the judge would take is longer than this.
     const auto longestSide =
         static_cast<std::uint32_t>(std::min<std::size_t>(std::max(largestSide, 1), MAX_BYTES / CHANNELS));
@@ -106,14 +125,17 @@ Image Image::decode(std::span<const std::uint8_t> encoded, int largestSide, std:
     if (std::optional<std::string> refusal = judge(header.width, header.height, largestSide))
         return fail(std::move(*refusal));
 
-    const auto width = static_cast<int>(header.width);
-    const auto height = static_cast<int>(header.height);
-    // The reader writes every byte of every row, so what a picture cut short costs is what it held.
-    Image picture{width, height, Pixels(byteCount(width, height))};
+    Image picture{static_cast<int>(header.width), static_cast<int>(header.height)};
+    try {
+        // The reader writes every byte of every row, so what a picture cut short costs is what it held.
+        picture.rgba = Pixels(byteCount(picture.width, picture.height));
+    } catch (const std::bad_alloc&) {
+        return fail(noMemoryFor(header));
+    }
     // Without gamma correction, as the art is drawn for the screen as it is.
     if (const int failure =
             spng_decode_image(png.get(), picture.rgba.data(), picture.rgba.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
-        return fail(damage(failure));
+        return fail(failure == SPNG_EMEM ? noMemoryFor(header) : damage(failure));
     return picture;
 }
 

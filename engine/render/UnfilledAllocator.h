@@ -11,7 +11,10 @@ namespace engine {
 /// Gives a container memory that it leaves as it was found when it is made to a size: for the bytes of a picture that
 /// a reader is about to write one by one. Filling them first costs the whole picture, in time and in memory, before
 /// the first row is read, also when the file is cut short after it. An element given a value, or a copy, gets it.
-/// The memory comes from malloc, whose null is made the std::bad_alloc that a container expects.
+///
+/// The memory comes from malloc, whose null is made the std::bad_alloc that a container expects. The address sanitizer
+/// may be told to have malloc answer null past a size, where its operator new would end the program, so there a
+/// picture that can't be had is refused as it is in the game as people play it.
 template <class T>
 struct UnfilledAllocator {
     using value_type = T;

@@ -35,6 +35,10 @@ struct ZerosPng {
     std::uint64_t Rows() const;
 };
 
+/// Some 8 KB, and within what a picture may take: 8192x8192 pixels of one colour of a palette, a bit each, which take
+/// 256 MiB decoded.
+inline const ZerosPng PICTURE_OF_256_MIB{.width = 8192, .height = 8192, .bit_depth = 1, .colour_type = 3};
+
 /// The same PNG with its data unpacking to `past` zeros more than before, deflated afresh and spread over chunks of
 /// `piece` bytes, each after an empty one (0: one chunk). The chunks around the data stay as they were.
 std::string RepackedPng(const std::string& png, std::size_t past, std::size_t piece = 0);
@@ -63,6 +67,10 @@ inline constexpr bool UNDER_ADDRESS_SANITIZER = false;
 
 /// The most memory that the process has had resident, in bytes, since it started or since its peak was last reset.
 std::uint64_t PeakMemoryOf(pid_t process);
+
+/// The address space that the process has now, in bytes, and the most that it has had: what a limit on it must allow.
+std::uint64_t AddressSpaceOf(pid_t process);
+std::uint64_t PeakAddressSpaceOf(pid_t process);
 
 /// Starts this process's peak memory again from what it holds now. False where the system does not allow it.
 bool ResetPeakMemory();

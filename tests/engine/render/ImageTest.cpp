@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <spng.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
@@ -58,6 +59,25 @@ public:
     FilledMalloc(const FilledMalloc&) = delete;
     FilledMalloc& operator=(const FilledMalloc&) = delete;
     ~FilledMalloc() { mallopt(M_PERTURB, 0); }
+};
+
+/// Holds this process to the address space that it has now and so much more, while it lives.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::uint64_t more) {
+        if (getrlimit(RLIMIT_AS, &_before) != 0)
+            throw std::system_error(errno, std::generic_category(), "getrlimit");
+        rlimit limit = _before;
+        limit.rlim_cur = AddressSpaceOf(getpid()) + more;
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            throw std::system_error(errno, std::generic_category(), "setrlimit");
+    }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &_before); }
+
+private:
+    rlimit _before{};
 };
 
 } // namespace
@@ -204,6 +224,30 @@ TEST(Image, WhatIsKeptBesideThePixelsIsHeldToTheLimitsOnItButNoFurther) {
         std::string why;
         EXPECT_FALSE(Decode(png.Bytes(), why).empty()) << what << ": " << why;
     }
+}
+
+TEST(Image, APictureThatThereIsNoMemoryForIsRefusedWithItsSizeAndReadOnceThereIs) {
+    if (UNDER_ADDRESS_SANITIZER)
+        GTEST_SKIP() << "the address sanitizer reserves terabytes of address space, which no limit on it would allow";
+    const TempFolder temp;
+    const std::string pixels = temp.Write("pixels.png", PICTURE_OF_256_MIB.Bytes());
+    // A small picture, and what the file holds past its end, within what a data file may hold.
+    constexpr std::size_t PAST_ITS_END = 48 * Image::MEBIBYTE;
+    const std::string small = ZerosPng{.width = 30, .height = 20}.Bytes();
+    const std::string bytes = temp.Write("bytes.png", small + std::string(PAST_ITS_END, '\0'));
+    std::string pixelsError;
+    std::string bytesError;
+    {
+        const AddressSpaceLimit limit(16 * Image::MEBIBYTE);
+        EXPECT_TRUE(Image::load(pixels, INT_MAX, &pixelsError).empty());
+        EXPECT_TRUE(Image::load(bytes, INT_MAX, &bytesError).empty());
+    }
+    EXPECT_EQ(pixelsError,
+              "the picture " + pixels + " is 8192x8192 pixels, 256 MiB decoded, and there is no memory for it");
+    EXPECT_EQ(bytesError, "cannot read the picture " + bytes + ": there is no memory for its " +
+                              std::to_string(small.size() + PAST_ITS_END) + " bytes");
+    const Image read = Image::load(bytes, INT_MAX, &bytesError);
+    EXPECT_EQ(std::pair(read.width, read.height), std::pair(30, 20)) << bytesError;
 }
 
 TEST(Image, ASixteenBitPictureTakesLittleMoreThanItsPixelsEvenTwoAtOnce) {
