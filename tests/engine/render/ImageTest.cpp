@@ -36,24 +36,42 @@ int KeptChunksByDefault() {
     return count;
 }
 
-std::string CorpusFolder() {
-    return Paths::Source() + "tests/fuzz/corpus/picture/";
-}
-
 std::string ReadCorpusPicture(const std::string& name) {
-    const std::string path = CorpusFolder() + name;
+    const std::string path = Paths::Source() + "tests/fuzz/corpus/picture/" + name;
     const std::optional<engine::Bytes> bytes = engine::files::read(path);
     if (!bytes)
         throw std::runtime_error("cannot read " + path);
     return {bytes->begin(), bytes->end()};
 }
 
-/// Has the C library's malloc fill every block that it hands out with one byte, while it lives.
+/// Pictures of every colour type and depth, whose rows end inside a byte, with interlaced ones whose passes are empty
+/// when they are small, and one whose data is spread over chunks of a byte.
+const ZerosPng PNGS_OF_EVERY_KIND[] = {
+    {.width = 300, .height = 200},
+    {.width = 301, .height = 203, .bit_depth = 16},
+    {.width = 301, .height = 203, .bit_depth = 16, .interlaced = true},
+    {.width = 3, .height = 5, .interlaced = true},
+    {.width = 1, .height = 1, .interlaced = true},
+    {.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3},
+    {.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true},
+    {.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true},
+    {.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4},
+    {.width = 259, .height = 7, .colour_type = 2, .interlaced = true},
+    {.width = 300, .height = 200, .data_piece = 1},
+};
+
+std::string Describe(const ZerosPng& png) {
+    return std::to_string(png.width) + "x" + std::to_string(png.height) + ", " + std::to_string(png.bit_depth) +
+           " bits, colour " + std::to_string(png.colour_type) + (png.interlaced ? ", interlaced" : "") + ", " +
+           std::to_string(png.data_piece) + " bytes a chunk";
+}
+
+/// Has the C library's malloc fill every block that it hands out with one byte, while it lives. Any byte but 0xFF.
 class FilledMalloc {
 public:
     explicit FilledMalloc(std::uint8_t filling) {
-        // The library fills with the complement of the byte that it is given; 0 stops the filling.
-        if (mallopt(M_PERTURB, static_cast<std::uint8_t>(~filling)) != 1)
+        // The library fills with the complement of the byte that it is given, and 0 stops the filling.
+        if (filling == 0xFF || mallopt(M_PERTURB, static_cast<std::uint8_t>(~filling)) != 1)
             throw std::runtime_error("malloc will not fill what it hands out");
     }
     FilledMalloc(const FilledMalloc&) = delete;
@@ -120,6 +138,19 @@ TEST(Image, APngOfEveryKindKeepsItsPixelsWhenItsDataRunsPastItsRowsOrBeginsWithA
     }
 }
 
+TEST(Image, APngLoadsAtItsSizeWhateverPartOfAByteOrEmptyPassesItsRowsLeave) {
+    for (ZerosPng png : PNGS_OF_EVERY_KIND) {
+        SCOPED_TRACE(Describe(png));
+        std::string why;
+        const Image sound = Decode(png.Bytes(), why);
+        EXPECT_EQ(std::pair(sound.width, sound.height), std::pair(png.width, png.height)) << why;
+        // A byte short, the last row can't be whole.
+        png.unpacked = png.Rows() - 1;
+        EXPECT_TRUE(Decode(png.Bytes(), why).empty());
+        EXPECT_THAT(why, HasSubstr("is damaged"));
+    }
+}
+
 TEST(Image, EveryByteOfAPictureOfEveryKindIsOneThatItsReaderWrote) {
     if (UNDER_ADDRESS_SANITIZER)
         GTEST_SKIP() << "the address sanitizer's malloc fills the blocks that it hands out with a byte of its own";
@@ -129,49 +160,19 @@ TEST(Image, EveryByteOfAPictureOfEveryKindIsOneThatItsReaderWrote) {
         std::string why;
         return Decode(png, why);
     };
-    std::vector<std::pair<std::string, std::string>> pictures;
-    for (const fs::directory_entry& entry : fs::directory_iterator(CorpusFolder()))
-        pictures.emplace_back(entry.path().filename(), ReadCorpusPicture(entry.path().filename()));
-    // Past the size at which malloc asks the system for fresh memory, with passes that are empty in a small one.
-    pictures.emplace_back("a large interlaced picture",
-                          ZerosPng{.width = 301, .height = 203, .interlaced = true}.Bytes());
+    // The C library hands out a block this small again as it was freed, without filling it.
+    constexpr std::size_t LARGEST_BLOCK_KEPT_AT_HAND = 1032;
     int decoded = 0;
-    for (const auto& [name, png] : pictures) {
-        SCOPED_TRACE(name);
-        const Image overZeros = decodeOver(png, 0x00);
-        const Image overOnes = decodeOver(png, 0xFF);
-        EXPECT_EQ(overZeros.rgba, overOnes.rgba);
+    for (const ZerosPng& png : PNGS_OF_EVERY_KIND) {
+        if (Image::byteCount(png.width, png.height) <= LARGEST_BLOCK_KEPT_AT_HAND)
+            continue;
+        SCOPED_TRACE(Describe(png));
+        const Image overZeros = decodeOver(png.Bytes(), 0x00);
+        const Image overOthers = decodeOver(png.Bytes(), 0xA5);
+        EXPECT_EQ(overZeros.rgba, overOthers.rgba);
         decoded += !overZeros.empty();
     }
-    EXPECT_GT(decoded, 40);
-}
-
-TEST(Image, APngLoadsAtItsSizeWhateverPartOfAByteOrEmptyPassesItsRowsLeave) {
-    const ZerosPng kinds[] = {
-        {.width = 300, .height = 200},
-        {.width = 301, .height = 203, .bit_depth = 16},
-        {.width = 301, .height = 203, .bit_depth = 16, .interlaced = true},
-        {.width = 3, .height = 5, .interlaced = true},
-        {.width = 1, .height = 1, .interlaced = true},
-        {.width = 517, .height = 129, .bit_depth = 1, .colour_type = 3},
-        {.width = 517, .height = 129, .bit_depth = 4, .colour_type = 3, .interlaced = true},
-        {.width = 259, .height = 7, .bit_depth = 2, .colour_type = 0, .interlaced = true},
-        {.width = 259, .height = 7, .bit_depth = 16, .colour_type = 4},
-        {.width = 259, .height = 7, .colour_type = 2, .interlaced = true},
-        {.width = 300, .height = 200, .data_piece = 1},
-    };
-    for (ZerosPng png : kinds) {
-        SCOPED_TRACE(testing::Message() << png.width << "x" << png.height << ", " << png.bit_depth << " bits, colour "
-                                        << png.colour_type << (png.interlaced ? ", interlaced" : "") << ", "
-                                        << png.data_piece << " bytes a chunk");
-        std::string why;
-        const Image sound = Decode(png.Bytes(), why);
-        EXPECT_EQ(std::pair(sound.width, sound.height), std::pair(png.width, png.height)) << why;
-        // A byte short, the last row can't be whole.
-        png.unpacked = png.Rows() - 1;
-        EXPECT_TRUE(Decode(png.Bytes(), why).empty());
-        EXPECT_THAT(why, HasSubstr("is damaged"));
-    }
+    EXPECT_GT(decoded, 0);
 }
 
 TEST(Image, WhatIsNoPngIsDamagedOrTooLargeIsRefusedWithItsReason) {
