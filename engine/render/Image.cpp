@@ -2,12 +2,13 @@
 
 #include <stb_image_write.h>
 
+#include <new>
+
 namespace engine {
 namespace {
 
 constexpr int JPEG_QUALITY = 90;
 constexpr std::size_t ALPHA = 3;
-constexpr std::uint64_t MEBIBYTE = std::uint64_t{1} << 20;
 
 void appendTo(void* bytes, void* data, int size) {
     auto& encoded = *static_cast<Bytes*>(bytes);
@@ -16,7 +17,7 @@ void appendTo(void* bytes, void* data, int size) {
 }
 
 template <class Convert>
-void convertTranslucentPixels(Bytes& rgba, Convert convert) {
+void convertTranslucentPixels(Image::Pixels& rgba, Convert convert) {
     for (std::size_t pixel = 0; pixel < rgba.size(); pixel += Image::CHANNELS) {
         const std::uint8_t alpha = rgba[pixel + ALPHA];
         if (alpha == OPAQUE)
@@ -34,7 +35,7 @@ std::string whyUnread(files::ReadFailure failure, const std::string& systemReaso
     case files::ReadFailure::Missing:
         return "there is no such file";
     case files::ReadFailure::TooLarge:
-        return "it holds more than the " + std::to_string(files::MAX_DATA_FILE_SIZE / MEBIBYTE) +
+        return "it holds more than the " + std::to_string(files::MAX_DATA_FILE_SIZE / Image::MEBIBYTE) +
                " MiB that a data file may";
     case files::ReadFailure::Denied:
     case files::ReadFailure::Damaged:
@@ -44,6 +45,12 @@ std::string whyUnread(files::ReadFailure failure, const std::string& systemReaso
     return "it is not a file that can be read";
 }
 
+/// A file that can be read but not held is no damage: once memory is free, it may well be read.
+std::string noMemoryToRead(const std::string& file) {
+    const std::optional<std::uint64_t> size = files::size(file);
+    return size ? "there is no memory for its " + std::to_string(*size) + " bytes" : "there is no memory to read it";
+}
+
 } // namespace
 
 std::size_t Image::byteCount(int width, int height) {
@@ -51,13 +58,18 @@ std::size_t Image::byteCount(int width, int height) {
 }
 
 Image Image::blank(int width, int height) {
-    return {width, height, Bytes(byteCount(width, height))};
+    return {width, height, Pixels(byteCount(width, height), 0)};
 }
 
 Image Image::load(const std::string& file, int largestSide, std::string* error) {
     files::ReadFailure failure = files::ReadFailure::Missing;
     std::string systemReason;
-    const std::optional<Bytes> encoded = files::read(file, files::MAX_DATA_FILE_SIZE, &failure, &systemReason);
+    std::optional<Bytes> encoded;
+    try {
+        encoded = files::read(file, files::MAX_DATA_FILE_SIZE, &failure, &systemReason);
+    } catch (const std::bad_alloc&) {
+        systemReason = noMemoryToRead(file);
+    }
     if (!encoded || encoded->empty()) {
         if (error)
             *error =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/UnfilledAllocator.h"
 #include "engine/system/Color.h"
 #include "engine/system/Files.h"
 
@@ -12,9 +13,12 @@ namespace engine {
 struct Image {
     static constexpr int CHANNELS = 4;
 
+    /// Made to a size, they hold what the memory held, for a reader that writes every byte.
+    using Pixels = std::vector<std::uint8_t, UnfilledAllocator<std::uint8_t>>;
+
     int width = 0;
     int height = 0;
-    Bytes rgba;
+    Pixels rgba;
 
     /// What the pixels of a picture of that size take.
     static std::size_t byteCount(int width, int height);
@@ -22,19 +26,23 @@ struct Image {
     /// Transparent all over.
     static Image blank(int width, int height);
 
+    /// The unit in which the sizes of pictures and of their files are told.
+    static constexpr std::size_t MEBIBYTE = std::size_t{1} << 20;
+
     /// Decoded, no picture may take more. The largest that the game ships is the sheet for large screens, at most 4096
     /// pixels a side: 64 MiB. Four times that leaves the art room to grow, and still refuses a few bytes that claim a
     /// picture which would take the memory of a whole phone.
-    static constexpr std::size_t MAX_BYTES = std::size_t{256} << 20;
+    static constexpr std::size_t MAX_BYTES = 256 * MEBIBYTE;
 
-    /// Reads a PNG, with straight alpha. Empty when the file is missing or damaged, is no PNG, or would take more than
-    /// a picture may (see decode); `error`, if given, then says so, naming the file.
+    /// Reads a PNG, with straight alpha. Empty when the file is missing or damaged, is no PNG, would take more than a
+    /// picture may (see decode), or there is no memory for its bytes or its pixels; `error`, if given, then says so,
+    /// naming the file.
     static Image load(const std::string& file, int largestSide = INT_MAX, std::string* error = nullptr);
 
     /// Before any pixel is decoded, the size that the bytes declare is judged: more than MAX_BYTES decoded, or a side
     /// over `largestSide`, is refused. The rows are then decoded one by one into the pixels, and the reader holds what
-    /// else it keeps of the file to a few megabytes. Empty when the bytes are no PNG, are damaged or are refused, and
-    /// `why` then says which, as words that follow the picture's name.
+    /// else it keeps of the file to a few megabytes. Empty when the bytes are no PNG, are damaged or are refused, or
+    /// there is no memory for the pixels, and `why` then says which, as words that follow the picture's name.
     static Image decode(std::span<const std::uint8_t> encoded, int largestSide, std::string* why = nullptr);
 
     /// Writes a JPEG or a PNG, as the path's extension says; false for any other extension.

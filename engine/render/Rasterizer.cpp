@@ -171,7 +171,7 @@ unsigned Rasterizer::takeError() {
 void Rasterizer::prepare() {
     _program = buildProgram();
     _projection_uniform = glGetUniformLocation(_program, "projection");
-    _white = make<Texture>(Image{1, 1, Bytes(Image::CHANNELS, OPAQUE)});
+    _white = make<Texture>(Image{1, 1, Image::Pixels(Image::CHANNELS, OPAQUE)});
     glUseProgram(_program);
     for (const GLuint attribute : {POSITION, UV, COLOR})
         glEnableVertexAttribArray(attribute);

@@ -119,6 +119,20 @@ std::pair<std::size_t, std::size_t> CodeTables(const std::string& jpeg) {
     return {at, 2 + length};
 }
 
+/// A figure of the process's status, given there in kibibytes, in bytes.
+std::uint64_t StatusOf(pid_t process, const std::string& name) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    constexpr std::uint64_t KIBIBYTE = 1024;
+    for (std::string word; status >> word;) {
+        if (word == name) {
+            std::uint64_t kibibytes = 0;
+            status >> kibibytes;
+            return kibibytes * KIBIBYTE;
+        }
+    }
+    throw std::runtime_error("no " + name + " in the status of process " + std::to_string(process));
+}
+
 } // namespace
 
 std::string ZerosPng::Bytes() const {
@@ -137,6 +151,8 @@ std::string ZerosPng::Bytes() const {
         text_unpacked > 0 ? Chunk("zTXt", std::string("Comment\0\0", 9) + DeflatedZeros(text_unpacked)) : "";
     for (int count = 0; count < short_texts; ++count)
         text += Chunk("tEXt", std::string("Comment\0a", 9));
+    if (stored_text > 0)
+        text += Chunk("tEXt", std::string("Comment\0", 8) + std::string(stored_text, 'a'));
     return std::string(PNG_SIGNATURE, sizeof PNG_SIGNATURE - 1) + Chunk("IHDR", header) + palette + text + chunks +
            Chunk("IEND", "");
 }
@@ -215,16 +231,15 @@ std::string JpegOfTooManyCodes(const std::string& folder) {
 }
 
 std::uint64_t PeakMemoryOf(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    constexpr std::uint64_t KIBIBYTE = 1024;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") {
-            std::uint64_t kibibytes = 0;
-            status >> kibibytes;
-            return kibibytes * KIBIBYTE;
-        }
-    }
-    throw std::runtime_error("no peak memory for process " + std::to_string(process));
+    return StatusOf(process, "VmHWM:");
+}
+
+std::uint64_t AddressSpaceOf(pid_t process) {
+    return StatusOf(process, "VmSize:");
+}
+
+std::uint64_t PeakAddressSpaceOf(pid_t process) {
+    return StatusOf(process, "VmPeak:");
 }
 
 bool ResetPeakMemory() {

@@ -101,6 +101,8 @@ TEST_F(CachesTest, APictureThatWouldCostTooMuchIsOneErrorAndStillCompletesItsLoa
         {"claims.png", ZerosPng{.claimed_length = 1u << 30}.Bytes(), {"is damaged"}},
         // Half a megabyte of text beside the pixels, which unpacks to 512 MiB.
         {"text.png", ZerosPng{.text_unpacked = std::uint64_t{512} << 20}.Bytes(), {"beside its pixels"}},
+        // Some seventy bytes, which declare a picture within what one may take but end before its first row.
+        {"short.png", ZerosPng{.width = 8192, .height = 8192, .unpacked = 1}.Bytes(), {"is damaged"}},
     };
     if (!ResetPeakMemory())
         GTEST_SKIP() << "this system does not let a process reset its peak memory";

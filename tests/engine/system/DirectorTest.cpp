@@ -40,7 +40,7 @@ TEST_F(DirectorTest, NoTimePassesWhileTheAnimationIsStopped) {
 TEST(DirectorRestartTest, EndsWithWorkPendingAndStartsAfresh) {
     const TempFolder temp;
     const std::string file = temp.Path() + "white.png";
-    ASSERT_TRUE((Image{1, 1, Bytes(Image::CHANNELS, OPAQUE)}.save(file)));
+    ASSERT_TRUE((Image{1, 1, Image::Pixels(Image::CHANNELS, OPAQUE)}.save(file)));
 
     for (int run = 0; run < 2; ++run) {
         const auto witness = std::make_shared<int>();
