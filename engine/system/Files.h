@@ -12,7 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 }
 
 /// Whole-file access. A relative path is looked for under each search path in turn; an absolute one is taken as it
-/// is. Nothing here needs a window or logs: the caller knows whether a missing file is an error.
+/// is. Nothing here needs a window or logs: the caller knows whether a missing file is an error. A call of the system
+/// that a signal interrupts is made again, so no answer here is an interruption.
 namespace engine::files {
 
 /// Folders, each ending with a slash, the first searched first.

@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,7 +47,7 @@ Refusal refusalOf(int error) {
 }
 
 bool statEntry(const std::string& path, Links links, struct stat& entry) {
-    return (links == Links::Refused ? ::lstat(path.c_str(), &entry) : ::stat(path.c_str(), &entry)) == 0;
+    return uninterrupted(links == Links::Refused ? ::lstat : ::stat, path.c_str(), &entry) == 0;
 }
 
 // An absolute path is taken as it is, and anything under it that is no plain file is damage. Under the search paths
@@ -97,9 +98,7 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
             }
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{length} * 2, capacity)));
         }
-        const ssize_t got = ::read(descriptor, bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = uninterrupted(::read, descriptor, bytes.data() + length, bytes.size() - length);
         if (got < 0) {
             refusal = refusalOf(errno);
             return std::nullopt;
@@ -119,13 +118,13 @@ std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Lin
     // Not blocking keeps a fifo that took the file's place since it was looked at from holding the game up, and a link
     // put there meanwhile is refused by the open itself.
     const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
-    const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
+    const Descriptor file(uninterrupted(::open, found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
     if (file.get() < 0) {
         refusal = refusalOf(errno);
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
+    if (uninterrupted(::fstat, file.get(), &info) != 0) {
         refusal = refusalOf(errno);
         return std::nullopt;
     }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace engine;
 
@@ -343,4 +344,67 @@ TEST(FilesTest, ALinkIsDamageToAReadThatRefusesLinksAndItsTargetIsNeverOpened) {
     const FailingCall failing(SystemCall::Stat, "/target", EIO);
     EXPECT_EQ(files::entryAt(target, &why), std::nullopt);
     EXPECT_EQ(why, "Input/output error");
+}
+
+// A call that a signal interrupts has done nothing, and is to be made again. With every call of one kind interrupted
+// once, in the folder and on each of its files, the file layer answers as it does undisturbed, whatever the kind.
+TEST(FilesTest, EveryCallThatASignalInterruptsIsMadeAgain) {
+    const auto play = [](const TempFolder& temp) {
+        const auto at = [&](const char* name) { return temp.Path() + name; };
+        std::vector<std::string> answers;
+        const auto tell = [&](auto answer) { answers.push_back(testing::PrintToString(answer)); };
+        tell(files::write(at("a.sav"), Bytes{'a'}));
+        tell(files::write(at("a.sav"), Bytes{'b'}));
+        tell(files::read(at("a.sav"), files::MAX_DATA_FILE_SIZE, nullptr, nullptr, files::Links::Refused));
+        tell(files::read(at("a.sav")));
+        tell(static_cast<int>(files::rename(at("a.sav"), at("b.sav"))));
+        tell(static_cast<int>(files::renameOntoFree(at("b.sav"), at("c.sav"))));
+        {
+            // Without a move that refuses to replace, a file is linked and a folder moves onto one made for it.
+            const FailingCall unpromisedToFile(SystemCall::Rename, "linked.sav", EINVAL);
+            const FailingCall unpromisedToFolder(SystemCall::Rename, "moved.sav", EINVAL);
+            tell(static_cast<int>(files::renameOntoFree(at("c.sav"), at("linked.sav"))));
+            tell(static_cast<int>(files::renameOntoFree(at("folder.sav"), at("moved.sav"))));
+        }
+        tell(static_cast<int>(files::entryAt(at("linked.sav")).value()));
+        tell(files::isTaken(at("linked.sav")));
+        tell(files::exists(at("linked.sav")));
+        tell(files::size(at("linked.sav")));
+        tell(files::flushFolderOf(at("linked.sav")));
+        tell(files::remove(at("linked.sav")));
+        tell(files::remove(at("moved.sav")));
+        return answers;
+    };
+    const std::vector<std::string> undisturbed = {"true",
+                                                  "true",
+                                                  "({ 'b' (98, 0x62) })",
+                                                  "({ 'b' (98, 0x62) })",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "1",
+                                                  "true",
+                                                  "true",
+                                                  "(1)",
+                                                  "true",
+                                                  "true",
+                                                  "true"};
+    constexpr std::optional<SystemCall> calls[] = {
+        std::nullopt,       SystemCall::Open, SystemCall::Read,   SystemCall::Stat,  SystemCall::Fsync,
+        SystemCall::Rename, SystemCall::Link, SystemCall::Unlink, SystemCall::Mkdir, SystemCall::Close};
+    for (const std::optional<SystemCall> call : calls) {
+        SCOPED_TRACE(call ? "call " + std::to_string(static_cast<int>(*call)) : "none");
+        const TempFolder temp;
+        std::filesystem::create_directory(temp.Path() + "folder.sav");
+        std::optional<FailingCall> inFiles, inFolder;
+        if (call) {
+            inFiles.emplace(*call, ".sav", EINTR, FailingCall::EVERY_TIME, FailingCall::EVERY_OTHER);
+            inFolder.emplace(*call, temp.Name(), EINTR, FailingCall::EVERY_TIME, FailingCall::EVERY_OTHER);
+        }
+        EXPECT_EQ(play(temp), undisturbed);
+        if (call) {
+            EXPECT_GT(inFiles->Failures() + inFolder->Failures(), 0) << "no such call was met";
+        }
+    }
 }
