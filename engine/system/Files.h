@@ -82,9 +82,9 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
 /// Makes the names in the folder of `path` outlast a power cut, as a write does its bytes: a name that was made, moved
-/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed; it is
-/// taken as it is, and the answer is true. Otherwise true only when the folder has reached the disk; else `why`
-/// receives the reason.
+/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed, and some
+/// file systems have no flush for folders; such a folder is taken as it is, and the answer is true. Otherwise true only
+/// when the folder has reached the disk; else `why` receives the reason.
 bool flushFolderOf(const std::string& path, std::string* why = nullptr);
 
 /// How a move ended.

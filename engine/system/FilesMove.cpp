@@ -72,7 +72,12 @@ bool flushFolderOf(const std::string& path, std::string* why) {
         return true;
     if (descriptor.get() >= 0 && uninterrupted(::fsync, descriptor.get()) == 0)
         return true;
+    // Some file systems have no flush for folders at all, and say so when asked (network and FUSE ones, the shared
+    // folders of virtual machines): a name there lasts as long as the file system makes it, and nothing more can be
+    // done. Any other answer is a flush that failed.
     const int error = errno;
+    if (descriptor.get() >= 0 && (error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP))
+        return true;
     tell(why, std::string("its folder could not be flushed to the disk: ") + std::strerror(error));
     return false;
 }

@@ -128,3 +128,21 @@ TEST_F(OddFileSystemTest, ASetAsideWithEveryCallInterruptedOnceDoesWhatItDoesUnd
     real.starter.clear();
     ExpectProgressKept();
 }
+
+// Some file systems have no flush for folders, and say so when asked: a save there lands and says nothing, whether the
+// folder answers so at the flush after the turn of the copies, at the one after the block's move, or every time.
+TEST_F(OddFileSystemTest, AQuitOnAFileSystemWithoutFlushForFoldersSavesAndSaysNothing) {
+    const std::string folder = real.SaveFolder();
+    for (const char* error : {"EINVAL", "EOPNOTSUPP"}) {
+        for (const char* when : {"1", "2", "1+"}) {
+            SCOPED_TRACE(std::string(error) + " at flush " + when);
+            const std::optional<engine::Bytes> latest = engine::files::read(File("gzk2.sav"));
+            real.starter = Tracer({{"-e", std::string("inject=fsync:error=") + error + ":when=" + when}},
+                                  {folder.substr(0, folder.size() - 1)});
+            EXPECT_EQ(PlayOnce(), "");
+            EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), latest) << "the copies did not turn";
+            real.starter.clear();
+            ExpectProgressKept();
+        }
+    }
+}

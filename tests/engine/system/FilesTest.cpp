@@ -346,6 +346,34 @@ TEST(FilesTest, ALinkIsDamageToAReadThatRefusesLinksAndItsTargetIsNeverOpened) {
     EXPECT_EQ(why, "Input/output error");
 }
 
+// Some file systems have no flush for folders at all, and say so: there is nothing to flush, and a move there is done
+// once it has happened. A file's flush that answers so has not put its bytes on the disk.
+TEST(FilesTest, AFolderWhoseFileSystemHasNoFlushForFoldersIsTakenAsItIs) {
+    for (const int error : {EINVAL, EOPNOTSUPP, ENOTSUP}) {
+        for (const int times : {1, FailingCall::EVERY_TIME}) {
+            SCOPED_TRACE(testing::Message() << std::strerror(error) << (times == 1 ? ", once" : ", every time"));
+            const TempFolder temp;
+            const std::string from = temp.Write("from", "mine");
+            std::string why;
+            {
+                const FailingCall noFlush(SystemCall::Fsync, temp.Name(), error, times);
+                EXPECT_EQ(files::rename(from, temp.Path() + "to", &why), files::Move::Done) << why;
+                EXPECT_EQ(files::renameOntoFree(temp.Path() + "to", temp.Path() + "free", &why),
+                          files::MoveOntoFree::Moved)
+                    << why;
+                EXPECT_TRUE(files::flushFolderOf(temp.Path() + "free", &why)) << why;
+                EXPECT_EQ(noFlush.Failures(), times == 1 ? 1 : 3);
+            }
+            EXPECT_EQ(temp.Read("free"), "mine");
+
+            const FailingCall fileFlush(SystemCall::Fsync, "/file", error);
+            EXPECT_FALSE(files::write(temp.Path() + "file", Bytes{1}, &why));
+            EXPECT_EQ(why, std::strerror(error));
+            EXPECT_FALSE(files::isTaken(temp.Path() + "file"));
+        }
+    }
+}
+
 // A call that a signal interrupts has done nothing, and is to be made again. With every call of one kind interrupted
 // once, in the folder and on each of its files, the file layer answers as it does undisturbed, whatever the kind.
 TEST(FilesTest, EveryCallThatASignalInterruptsIsMadeAgain) {
