@@ -59,9 +59,11 @@ enum class ReadFailure {
     /// Its permissions, or another user's file.
     Denied = 1,
     TooLarge = 2,
-    /// Something that is no plain file has the name: a folder, a fifo, or a link that the read may not follow.
+    /// Something that is no plain file has the name, as a look at it shows: a folder, a fifo, or a link that the read
+    /// may not follow or that leads round in circles.
     Damaged = 3,
-    /// The system could not open, look at or read it (an input or output error, no memory, no descriptor left).
+    /// The system could not open, look at or read it (an input or output error, no memory, no descriptor left), or it
+    /// said that no plain file had the name where a look found one.
     Failed = 4,
 };
 

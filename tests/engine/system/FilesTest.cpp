@@ -7,7 +7,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -344,6 +346,66 @@ TEST(FilesTest, ALinkIsDamageToAReadThatRefusesLinksAndItsTargetIsNeverOpened) {
     const FailingCall failing(SystemCall::Stat, "/target", EIO);
     EXPECT_EQ(files::entryAt(target, &why), std::nullopt);
     EXPECT_EQ(why, "Input/output error");
+}
+
+// A call that says that no plain file has the name, where a look found one, is the system's trouble: the file may be
+// whole, and is not to be set aside. Only a look that shows something else makes it damage, as when something took the
+// name between the look and the open; and a link that did is refused by the open, and never followed. A followed link
+// that leads round in circles is the one answer of a look that tells what has the name.
+TEST(FilesTest, ACallThatTakesAPlainFileForNoneFailsAndOnlyWhatALookShowsIsDamage) {
+    const TempFolder temp;
+    const std::string path = temp.Write("file", "whole");
+    for (const files::Links links : {files::Links::Followed, files::Links::Refused}) {
+        for (const SystemCall call : {SystemCall::Stat, SystemCall::Open, SystemCall::Read}) {
+            for (const int error : {ENXIO, ENODEV, ELOOP, EISDIR}) {
+                SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(call) << ", " << std::strerror(error)
+                                                << (links == files::Links::Refused ? ", links refused" : ""));
+                files::ReadFailure failure = files::ReadFailure::Missing;
+                std::string why;
+                {
+                    const FailingCall failing(call, "/file", error);
+                    EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, &why, links), std::nullopt);
+                    EXPECT_EQ(failing.Failures(), 1);
+                }
+                const bool loopOfLinks = call == SystemCall::Stat && error == ELOOP && links == files::Links::Followed;
+                EXPECT_EQ(failure, loopOfLinks ? files::ReadFailure::Damaged : files::ReadFailure::Failed);
+                EXPECT_EQ(why, std::strerror(error));
+            }
+        }
+    }
+
+    const std::string target = temp.Write("target", "theirs");
+    const std::pair<const char*, std::function<void()>> takers[] = {
+        {"a link", [&] { std::filesystem::create_symlink(target, path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(socket);
+         }},
+    };
+    for (const auto& [kind, take] : takers) {
+        SCOPED_TRACE(kind);
+        temp.Write("file", "whole");
+        files::ReadFailure failure = files::ReadFailure::Missing;
+        {
+            const FailingCall between(SystemCall::Open, "/file", [&] {
+                std::filesystem::remove(path);
+                take();
+            });
+            const FailingCall openOfTarget(SystemCall::Open, "/target", EIO);
+            EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, nullptr, files::Links::Refused),
+                      std::nullopt);
+            EXPECT_EQ(between.Failures(), 1);
+            EXPECT_EQ(openOfTarget.Failures(), 0) << "the target was opened";
+        }
+        EXPECT_EQ(failure, files::ReadFailure::Damaged);
+        std::filesystem::remove(path);
+    }
 }
 
 // Some file systems have no flush for folders at all, and say so: there is nothing to flush, and a move there is done
