@@ -1,17 +1,17 @@
 #include "engine/system/Files.h"
 
+#include "engine/system/Uninterrupted.h"
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <utility>
 
 namespace engine::files {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Pictures are read on a worker thread.
 std::mutex pathsMutex;
@@ -25,9 +25,14 @@ std::string asFolder(std::string path) {
     return path;
 }
 
+std::optional<struct stat> statusOf(const std::string& path) {
+    struct stat status {};
+    return uninterrupted(::stat, path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
 bool isFile(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
+    const std::optional<struct stat> status = statusOf(path);
+    return status && S_ISREG(status->st_mode);
 }
 
 } // namespace
@@ -76,14 +81,15 @@ bool exists(const std::string& path) {
     return resolve(path).has_value();
 }
 
+// A name that can't be looked at may hold anything.
 bool isTaken(const std::string& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+    struct stat entry {};
+    return uninterrupted(::lstat, path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<Entry> entryAt(const std::string& path, std::string* why) {
     struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) {
+    if (uninterrupted(::lstat, path.c_str(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return Entry::Nothing;
         if (why)
@@ -98,14 +104,13 @@ std::optional<Entry> entryAt(const std::string& path, std::string* why) {
 }
 
 std::optional<std::uint64_t> size(const std::string& path) {
-    std::error_code error;
-    const std::uint64_t length = fs::file_size(resolve(path).value_or(""), error);
-    return error ? std::nullopt : std::optional(length);
+    const std::optional<std::string> file = resolve(path);
+    const std::optional<struct stat> status = file ? statusOf(*file) : std::nullopt;
+    return status && S_ISREG(status->st_mode) ? std::optional<std::uint64_t>(status->st_size) : std::nullopt;
 }
 
 bool remove(const std::string& path) {
-    std::error_code error;
-    return fs::remove(path, error);
+    return uninterrupted(::unlink, path.c_str()) == 0 || (errno == EISDIR && uninterrupted(::rmdir, path.c_str()) == 0);
 }
 
 } // namespace engine::files

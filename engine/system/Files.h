@@ -12,7 +12,8 @@ using Bytes = std::vector<std::uint8_t>;
 }
 
 /// Whole-file access. A relative path is looked for under each search path in turn; an absolute one is taken as it
-/// is. Nothing here needs a window or logs: the caller knows whether a missing file is an error.
+/// is. Nothing here needs a window or logs: the caller knows whether a missing file is an error. A call of the system
+/// that a signal interrupts is made again, so no answer here is an interruption.
 namespace engine::files {
 
 /// Folders, each ending with a slash, the first searched first.
@@ -58,9 +59,11 @@ enum class ReadFailure {
     /// Its permissions, or another user's file.
     Denied = 1,
     TooLarge = 2,
-    /// Something that is no plain file has the name: a folder, a fifo, or a link that the read may not follow.
+    /// Something that is no plain file has the name, as a look at it shows: a folder, a fifo, or a link that the read
+    /// may not follow or that leads round in circles.
     Damaged = 3,
-    /// The system could not open, look at or read it (an input or output error, no memory, no descriptor left).
+    /// The system could not open, look at or read it (an input or output error, no memory, no descriptor left), or it
+    /// said that no plain file had the name where a look found one.
     Failed = 4,
 };
 
@@ -81,9 +84,9 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit = MAX_DAT
 bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why = nullptr);
 
 /// Makes the names in the folder of `path` outlast a power cut, as a write does its bytes: a name that was made, moved
-/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed; it is
-/// taken as it is, and the answer is true. Otherwise true only when the folder has reached the disk; else `why`
-/// receives the reason.
+/// or removed lives in its folder. A folder that may be written but not read can't be opened to be flushed, and some
+/// file systems have no flush for folders; such a folder is taken as it is, and the answer is true. Otherwise true only
+/// when the folder has reached the disk; else `why` receives the reason.
 bool flushFolderOf(const std::string& path, std::string* why = nullptr);
 
 /// How a move ended.

@@ -1,4 +1,6 @@
+#include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,9 +36,9 @@ MoveOntoFree flushAfterMove(const std::string& to, std::string* why) {
 // A link never takes a name from anyone. Taking the new name back after a failed removal could remove whatever took
 // its place meanwhile, so the file keeps both, and the caller finds it where it was.
 MoveOntoFree linkOntoFree(const std::string& from, const std::string& to, std::string* why) {
-    if (::link(from.c_str(), to.c_str()) != 0)
+    if (uninterrupted(::link, from.c_str(), to.c_str()) != 0)
         return errno == EEXIST ? MoveOntoFree::Taken : fail(why, errno);
-    if (::unlink(from.c_str()) != 0 && errno != ENOENT) {
+    if (uninterrupted(::unlink, from.c_str()) != 0 && errno != ENOENT) {
         const int error = errno;
         tell(why, "it has the name " + to + " too, as its own could not be taken away: " + std::strerror(error));
         return MoveOntoFree::Failed;
@@ -48,11 +50,11 @@ MoveOntoFree linkOntoFree(const std::string& from, const std::string& to, std::s
 // anything else that came there meanwhile refuses it.
 MoveOntoFree moveFolderOntoFree(const std::string& from, const std::string& to, std::string* why) {
     constexpr mode_t OWNER_ONLY = 0700;
-    if (::mkdir(to.c_str(), OWNER_ONLY) != 0)
+    if (uninterrupted(::mkdir, to.c_str(), OWNER_ONLY) != 0)
         return errno == EEXIST ? MoveOntoFree::Taken : fail(why, errno);
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (uninterrupted(::rename, from.c_str(), to.c_str()) != 0) {
         const int error = errno;
-        ::rmdir(to.c_str());
+        uninterrupted(::rmdir, to.c_str());
         return fail(why, error);
     }
     return flushAfterMove(to, why);
@@ -62,32 +64,34 @@ MoveOntoFree moveFolderOntoFree(const std::string& from, const std::string& to, 
 
 bool flushFolderOf(const std::string& path, std::string* why) {
     const fs::path folder = fs::path(path).parent_path();
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Descriptor descriptor(
+        uninterrupted(::open, folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Nothing else flushes a folder, and one that may be written but not read can't be opened: its names reach the
     // disk when the system writes them back by itself.
-    if (descriptor < 0 && errno == EACCES)
+    if (descriptor.get() < 0 && errno == EACCES)
         return true;
-    const bool flushed = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor.get() >= 0 && uninterrupted(::fsync, descriptor.get()) == 0)
+        return true;
+    // Some file systems have no flush for folders at all, and say so when asked (network and FUSE ones, the shared
+    // folders of virtual machines): a name there lasts as long as the file system makes it, and nothing more can be
+    // done. Any other answer is a flush that failed.
     const int error = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (!flushed)
-        tell(why, std::string("its folder could not be flushed to the disk: ") + std::strerror(error));
-    return flushed;
+    if (descriptor.get() >= 0 && (error == EINVAL || error == EOPNOTSUPP || error == ENOTSUP))
+        return true;
+    tell(why, std::string("its folder could not be flushed to the disk: ") + std::strerror(error));
+    return false;
 }
 
 Move rename(const std::string& from, const std::string& to, std::string* why) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) {
-        tell(why, error.message());
+    if (uninterrupted(::rename, from.c_str(), to.c_str()) != 0) {
+        tell(why, std::strerror(errno));
         return Move::Failed;
     }
     return flushFolderOf(to, why) ? Move::Done : Move::Unflushed;
 }
 
 MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std::string* why) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (uninterrupted(::renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return flushAfterMove(to, why);
     const int error = errno;
     if (error == EEXIST)
@@ -96,7 +100,7 @@ MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std:
     if (error != ENOSYS && error != EINVAL)
         return fail(why, error);
     struct stat entry {};
-    if (::lstat(from.c_str(), &entry) != 0)
+    if (uninterrupted(::lstat, from.c_str(), &entry) != 0)
         return fail(why, errno);
     return S_ISDIR(entry.st_mode) ? moveFolderOntoFree(from, to, why) : linkOntoFree(from, to, why);
 }

@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,10 +14,11 @@
 namespace engine::files {
 namespace {
 
-// What the system's refusal to open, look at or read a file tells of what lies under its name. Only its own words for
-// "nothing there", "not yours" and "no plain file" say anything of the file: any other error is the system's own
-// trouble (a failing disk, no memory or no descriptor left), and the file may be whole.
-ReadFailure failureOf(int error) {
+// What the system's refusal to open a file or to look at its name tells of what lies there. Only its own words for
+// "nothing there" and "not yours" say anything of the file, and a followed link's for one that leads round in circles:
+// any other error is the system's own trouble (a failing disk, no memory or no descriptor left), and the file may be
+// whole. Once a file is open, nothing that the system says of it tells more than that.
+ReadFailure failureOf(int error, Links links) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -24,12 +26,8 @@ ReadFailure failureOf(int error) {
     case EACCES:
     case EPERM:
         return ReadFailure::Denied;
-    // A link that may not be followed or that leads round in circles, a socket, a device with no driver.
     case ELOOP:
-    case ENXIO:
-    case ENODEV:
-    case EISDIR:
-        return ReadFailure::Damaged;
+        return links == Links::Followed ? ReadFailure::Damaged : ReadFailure::Failed;
     default:
         return ReadFailure::Failed;
     }
@@ -41,12 +39,12 @@ struct Refusal {
     int error = 0;
 };
 
-Refusal refusalOf(int error) {
-    return {failureOf(error), error};
+Refusal refusalOf(int error, Links links) {
+    return {failureOf(error, links), error};
 }
 
 bool statEntry(const std::string& path, Links links, struct stat& entry) {
-    return (links == Links::Refused ? ::lstat(path.c_str(), &entry) : ::stat(path.c_str(), &entry)) == 0;
+    return uninterrupted(links == Links::Refused ? ::lstat : ::stat, path.c_str(), &entry) == 0;
 }
 
 // An absolute path is taken as it is, and anything under it that is no plain file is damage. Under the search paths
@@ -56,7 +54,7 @@ std::optional<std::string> locate(const std::string& path, Links links, Refusal&
     struct stat entry {};
     if (path.starts_with('/')) {
         if (!statEntry(path, links, entry)) {
-            refusal = refusalOf(errno);
+            refusal = refusalOf(errno, links);
             return std::nullopt;
         }
         if (S_ISREG(entry.st_mode))
@@ -69,13 +67,26 @@ std::optional<std::string> locate(const std::string& path, Links links, Refusal&
         if (statEntry(candidate, links, entry)) {
             if (S_ISREG(entry.st_mode))
                 return candidate;
-        } else if (failureOf(errno) == ReadFailure::Failed) {
-            refusal = refusalOf(errno);
+        } else if (failureOf(errno, links) == ReadFailure::Failed) {
+            refusal = refusalOf(errno, links);
             return std::nullopt;
         }
     }
     refusal = {ReadFailure::Missing};
     return std::nullopt;
+}
+
+// An open that says that no plain file has the name (a link that it may not follow or that leads round in circles, a
+// socket, a device with no driver, a folder), where the look before it found one, is taken at its word only when a
+// second look agrees: something else may have taken the name meanwhile, and the open refuses a link for that.
+// Otherwise it is the system's trouble, such as a file system that answers oddly, and the file may be whole.
+Refusal refusalOfOpen(const std::string& path, Links links, int error) {
+    if (error != ELOOP && error != ENXIO && error != ENODEV && error != EISDIR)
+        return refusalOf(error, links);
+    struct stat entry {};
+    if (!statEntry(path, links, entry))
+        return refusalOf(errno, links);
+    return S_ISREG(entry.st_mode) ? Refusal{ReadFailure::Failed, error} : Refusal{ReadFailure::Damaged};
 }
 
 // One byte more than the bound, so that reading it shows the file to be too large; no bound at all stays no bound.
@@ -97,11 +108,9 @@ std::optional<Bytes> readAtMost(int descriptor, std::uint64_t limit, std::uint64
             }
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(std::uint64_t{length} * 2, capacity)));
         }
-        const ssize_t got = ::read(descriptor, bytes.data() + length, bytes.size() - length);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = uninterrupted(::read, descriptor, bytes.data() + length, bytes.size() - length);
         if (got < 0) {
-            refusal = refusalOf(errno);
+            refusal = {ReadFailure::Failed, errno};
             return std::nullopt;
         }
         if (got == 0)
@@ -119,14 +128,14 @@ std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Lin
     // Not blocking keeps a fifo that took the file's place since it was looked at from holding the game up, and a link
     // put there meanwhile is refused by the open itself.
     const int noFollow = links == Links::Refused ? O_NOFOLLOW : 0;
-    const Descriptor file(::open(found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
+    const Descriptor file(uninterrupted(::open, found->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
     if (file.get() < 0) {
-        refusal = refusalOf(errno);
+        refusal = refusalOfOpen(*found, links, errno);
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        refusal = refusalOf(errno);
+    if (uninterrupted(::fstat, file.get(), &info) != 0) {
+        refusal = {ReadFailure::Failed, errno};
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {

@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,20 +22,18 @@ bool fail(std::string* why, int error) {
 // A name that holds a folder or a device is not the caller's to remove; everything else under it goes.
 bool clearName(const std::string& path, std::string* why) {
     struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0)
+    if (uninterrupted(::lstat, path.c_str(), &entry) != 0)
         return errno == ENOENT || fail(why, errno);
     if (S_ISDIR(entry.st_mode))
         return fail(why, EISDIR);
     if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
         return fail(why, EEXIST);
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT || fail(why, errno);
+    return uninterrupted(::unlink, path.c_str()) == 0 || errno == ENOENT || fail(why, errno);
 }
 
 bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        const ssize_t written = uninterrupted(::write, descriptor, bytes.data(), bytes.size());
         if (written < 0)
             return false;
         // Nothing written and no error: the disk has no room left, which the next call would say.
@@ -53,17 +52,19 @@ bool write(const std::string& path, std::span<const std::uint8_t> bytes, std::st
     constexpr mode_t READ_WRITE_FOR_ALL = 0666;
     if (!clearName(path, why))
         return false;
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, READ_WRITE_FOR_ALL));
+    Descriptor file(
+        uninterrupted(::open, path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, READ_WRITE_FOR_ALL));
     if (file.get() < 0)
         return fail(why, errno);
-    const bool flushed = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    const bool flushed = writeAll(file.get(), bytes) && uninterrupted(::fsync, file.get()) == 0;
     const int flushError = errno;
-    const bool closed = ::close(file.release()) == 0;
+    // An interrupted close has closed the file all the same, and lost nothing that the flush had put on the disk.
+    const bool closed = ::close(file.release()) == 0 || (flushed && errno == EINTR);
     if (flushed && closed)
         return true;
     // The file is ours since the exclusive open, and what it holds may be anything from nothing to all but the end.
     const int error = flushed ? errno : flushError;
-    ::unlink(path.c_str());
+    uninterrupted(::unlink, path.c_str());
     return fail(why, error);
 }
 

@@ -159,11 +159,18 @@ void ImGui_ImplKN_SaveSettings() {
     const std::string_view text = ImGui::SaveIniSettingsToMemory();
     std::string why;
     const bool written = files::write(fresh, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &why);
-    if (!written || files::rename(fresh, path, &why) != files::Move::Done) {
+    switch (written ? files::rename(fresh, path, &why) : files::Move::Failed) {
+    case files::Move::Done:
+        break;
+    case files::Move::Failed:
         // Settings that can't take the old ones' place are of no use beside them.
         if (written)
             files::remove(fresh);
         knLog::Error("cannot write the overlay's settings %s: %s", path.c_str(), why.c_str());
+        break;
+    case files::Move::Unflushed:
+        knLog::Error("the overlay's settings are in %s, but %s", path.c_str(), why.c_str());
+        break;
     }
     ImGui::GetIO().WantSaveIniSettings = false;
 }

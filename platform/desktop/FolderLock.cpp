@@ -1,5 +1,7 @@
 #include "platform/desktop/FolderLock.h"
 
+#include "engine/system/Uninterrupted.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +12,8 @@
 #include <optional>
 
 namespace {
+
+using engine::files::uninterrupted;
 
 // The folder is opened only as a place, which needs no right to list it: a folder that may be written but not read is
 // still one where saves are written.
@@ -30,13 +34,13 @@ bool IsLockMissingFromFileSystem(int error) {
 
 std::optional<struct stat> Status(int descriptor) {
     struct stat status {};
-    return ::fstat(descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
+    return uninterrupted(::fstat, descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
 std::optional<struct stat> Status(const std::string& path, bool followLink) {
     struct stat status {};
-    const int result = followLink ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status);
-    return result == 0 ? std::optional(status) : std::nullopt;
+    return uninterrupted(followLink ? ::stat : ::lstat, path.c_str(), &status) == 0 ? std::optional(status)
+                                                                                    : std::nullopt;
 }
 
 } // namespace
@@ -71,7 +75,7 @@ void FolderLock::_Take() {
 }
 
 bool FolderLock::_Open() {
-    _folder_descriptor = ::open(_folder.c_str(), FOLDER_FLAGS);
+    _folder_descriptor = uninterrupted(::open, _folder.c_str(), FOLDER_FLAGS);
     const auto folder = _folder_descriptor >= 0 ? Status(_folder_descriptor) : std::nullopt;
     if (!folder) {
         _Fail("cannot open its folder: " + SystemReason(errno));
@@ -79,7 +83,7 @@ bool FolderLock::_Open() {
     }
     _folder_identity = {folder->st_dev, folder->st_ino};
 
-    _descriptor = ::openat(_folder_descriptor, FILE_NAME, FILE_FLAGS, FILE_MODE);
+    _descriptor = uninterrupted(::openat, _folder_descriptor, FILE_NAME, FILE_FLAGS, FILE_MODE);
     if (_descriptor < 0) {
         const int error = errno;
         const auto entry = Status(GetFile(), false);
@@ -96,7 +100,7 @@ bool FolderLock::_Open() {
 }
 
 void FolderLock::_Lock() {
-    if (::flock(_descriptor, LOCK_EX | LOCK_NB) == 0) {
+    if (uninterrupted(::flock, _descriptor, LOCK_EX | LOCK_NB) == 0) {
         _state = State::Held;
         return;
     }

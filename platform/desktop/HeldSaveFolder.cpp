@@ -2,7 +2,9 @@
 
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "engine/system/Uninterrupted.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +14,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+using engine::files::uninterrupted;
+
+/// Nothing when the system could not look, and `error` then receives its reason.
+std::optional<struct stat> Status(const fs::path& path, bool followLink, int& error) {
+    struct stat status {};
+    if (uninterrupted(followLink ? ::stat : ::lstat, path.c_str(), &status) == 0)
+        return status;
+    error = errno;
+    return std::nullopt;
+}
+
+bool IsNothingThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
 
 /// What, on the way to a folder that could not be made, is in the way: the nearest entry that is there, when it is
 /// no folder. The system says only "File exists", which names neither the entry nor what is wrong with it. An entry
@@ -20,22 +36,36 @@ std::optional<std::string> FindObstacle(fs::path path) {
     for (path = path.lexically_normal(); path.has_relative_path(); path = path.parent_path()) {
         if (!path.has_filename())
             continue;
-        std::error_code error;
-        const fs::file_status entry = fs::symlink_status(path, error);
-        if (entry.type() == fs::file_type::not_found || entry.type() == fs::file_type::none)
+        int error = 0;
+        const std::optional<struct stat> entry = Status(path, false, error);
+        if (!entry)
             continue;
-        const fs::file_status target = fs::status(path, error);
-        if (fs::is_directory(target))
+        const std::optional<struct stat> target = Status(path, true, error);
+        if (target && S_ISDIR(target->st_mode))
             return std::nullopt;
-        if (!fs::is_symlink(entry))
+        if (!S_ISLNK(entry->st_mode))
             return path.string() + " is not a folder";
-        if (target.type() == fs::file_type::not_found)
+        if (!target && IsNothingThere(error))
             return path.string() + " is a link to nothing";
-        if (target.type() == fs::file_type::none)
-            return path.string() + " is a link that cannot be followed: " + error.message();
+        if (!target)
+            return path.string() + " is a link that cannot be followed: " + std::strerror(error);
         return path.string() + " is a link to no folder";
     }
     return std::nullopt;
+}
+
+/// Makes the folder, after those above it that are missing. Nothing when it is there, or else the system's reason.
+std::optional<int> MakeFolders(const fs::path& folder) {
+    // The user's umask takes away what they want no one else to have.
+    constexpr mode_t ALL_RIGHTS = 0777;
+    const auto make = [&] { return uninterrupted(::mkdir, folder.c_str(), ALL_RIGHTS) == 0 || errno == EEXIST; };
+    if (make())
+        return std::nullopt;
+    if (errno != ENOENT || !folder.has_relative_path())
+        return errno;
+    if (const std::optional<int> error = MakeFolders(folder.parent_path()))
+        return error;
+    return make() ? std::nullopt : std::optional(errno);
 }
 
 } // namespace
@@ -62,17 +92,23 @@ void HeldSaveFolder::GuardSaves() {
 }
 
 std::optional<std::string> HeldSaveFolder::Make(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (!error && fs::is_directory(path, error))
-        return std::nullopt;
+    const fs::path folder = fs::path(path).lexically_normal();
+    std::optional<int> error = MakeFolders(folder.has_filename() ? folder : folder.parent_path());
+    if (!error) {
+        int lookError = 0;
+        const std::optional<struct stat> made = Status(folder, true, lookError);
+        if (made && S_ISDIR(made->st_mode))
+            return std::nullopt;
+        if (!made)
+            error = lookError;
+    }
     if (const std::optional<std::string> obstacle = FindObstacle(path))
         return obstacle;
-    return error ? error.message() : path + " is not a folder";
+    return error ? std::strerror(*error) : path + " is not a folder";
 }
 
 std::optional<std::string> HeldSaveFolder::_CheckWritable() const {
-    if (::access(_path.c_str(), W_OK | X_OK) != 0)
+    if (uninterrupted(::access, _path.c_str(), W_OK | X_OK) != 0)
         return "it may not be written: " + std::string(std::strerror(errno));
     return std::nullopt;
 }

@@ -7,7 +7,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace engine;
 
@@ -343,4 +346,155 @@ TEST(FilesTest, ALinkIsDamageToAReadThatRefusesLinksAndItsTargetIsNeverOpened) {
     const FailingCall failing(SystemCall::Stat, "/target", EIO);
     EXPECT_EQ(files::entryAt(target, &why), std::nullopt);
     EXPECT_EQ(why, "Input/output error");
+}
+
+// A call that says that no plain file has the name, where a look found one, is the system's trouble: the file may be
+// whole, and is not to be set aside. Only a look that shows something else makes it damage, as when something took the
+// name between the look and the open; and a link that did is refused by the open, and never followed. A followed link
+// that leads round in circles is the one answer of a look that tells what has the name.
+TEST(FilesTest, ACallThatTakesAPlainFileForNoneFailsAndOnlyWhatALookShowsIsDamage) {
+    const TempFolder temp;
+    const std::string path = temp.Write("file", "whole");
+    for (const files::Links links : {files::Links::Followed, files::Links::Refused}) {
+        for (const SystemCall call : {SystemCall::Stat, SystemCall::Open, SystemCall::Read}) {
+            for (const int error : {ENXIO, ENODEV, ELOOP, EISDIR}) {
+                SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(call) << ", " << std::strerror(error)
+                                                << (links == files::Links::Refused ? ", links refused" : ""));
+                files::ReadFailure failure = files::ReadFailure::Missing;
+                std::string why;
+                {
+                    const FailingCall failing(call, "/file", error);
+                    EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, &why, links), std::nullopt);
+                    EXPECT_EQ(failing.Failures(), 1);
+                }
+                const bool loopOfLinks = call == SystemCall::Stat && error == ELOOP && links == files::Links::Followed;
+                EXPECT_EQ(failure, loopOfLinks ? files::ReadFailure::Damaged : files::ReadFailure::Failed);
+                EXPECT_EQ(why, std::strerror(error));
+            }
+        }
+    }
+
+    const std::string target = temp.Write("target", "theirs");
+    const std::pair<const char*, std::function<void()>> takers[] = {
+        {"a link", [&] { std::filesystem::create_symlink(target, path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a socket",
+         [&] {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             path.copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(socket);
+         }},
+    };
+    for (const auto& [kind, take] : takers) {
+        SCOPED_TRACE(kind);
+        temp.Write("file", "whole");
+        files::ReadFailure failure = files::ReadFailure::Missing;
+        {
+            const FailingCall between(SystemCall::Open, "/file", [&] {
+                std::filesystem::remove(path);
+                take();
+            });
+            const FailingCall openOfTarget(SystemCall::Open, "/target", EIO);
+            EXPECT_EQ(files::read(path, files::MAX_DATA_FILE_SIZE, &failure, nullptr, files::Links::Refused),
+                      std::nullopt);
+            EXPECT_EQ(between.Failures(), 1);
+            EXPECT_EQ(openOfTarget.Failures(), 0) << "the target was opened";
+        }
+        EXPECT_EQ(failure, files::ReadFailure::Damaged);
+        std::filesystem::remove(path);
+    }
+}
+
+// Some file systems have no flush for folders at all, and say so: there is nothing to flush, and a move there is done
+// once it has happened. A file's flush that answers so has not put its bytes on the disk.
+TEST(FilesTest, AFolderWhoseFileSystemHasNoFlushForFoldersIsTakenAsItIs) {
+    for (const int error : {EINVAL, EOPNOTSUPP, ENOTSUP}) {
+        for (const int times : {1, FailingCall::EVERY_TIME}) {
+            SCOPED_TRACE(testing::Message() << std::strerror(error) << (times == 1 ? ", once" : ", every time"));
+            const TempFolder temp;
+            const std::string from = temp.Write("from", "mine");
+            std::string why;
+            {
+                const FailingCall noFlush(SystemCall::Fsync, temp.Name(), error, times);
+                EXPECT_EQ(files::rename(from, temp.Path() + "to", &why), files::Move::Done) << why;
+                EXPECT_EQ(files::renameOntoFree(temp.Path() + "to", temp.Path() + "free", &why),
+                          files::MoveOntoFree::Moved)
+                    << why;
+                EXPECT_TRUE(files::flushFolderOf(temp.Path() + "free", &why)) << why;
+                EXPECT_EQ(noFlush.Failures(), times == 1 ? 1 : 3);
+            }
+            EXPECT_EQ(temp.Read("free"), "mine");
+
+            const FailingCall fileFlush(SystemCall::Fsync, "/file", error);
+            EXPECT_FALSE(files::write(temp.Path() + "file", Bytes{1}, &why));
+            EXPECT_EQ(why, std::strerror(error));
+            EXPECT_FALSE(files::isTaken(temp.Path() + "file"));
+        }
+    }
+}
+
+// A call that a signal interrupts has done nothing, and is to be made again. With every call of one kind interrupted
+// once, in the folder and on each of its files, the file layer answers as it does undisturbed, whatever the kind.
+TEST(FilesTest, EveryCallThatASignalInterruptsIsMadeAgain) {
+    const auto play = [](const TempFolder& temp) {
+        const auto at = [&](const char* name) { return temp.Path() + name; };
+        std::vector<std::string> answers;
+        const auto tell = [&](auto answer) { answers.push_back(testing::PrintToString(answer)); };
+        tell(files::write(at("a.sav"), Bytes{'a'}));
+        tell(files::write(at("a.sav"), Bytes{'b'}));
+        tell(files::read(at("a.sav"), files::MAX_DATA_FILE_SIZE, nullptr, nullptr, files::Links::Refused));
+        tell(files::read(at("a.sav")));
+        tell(static_cast<int>(files::rename(at("a.sav"), at("b.sav"))));
+        tell(static_cast<int>(files::renameOntoFree(at("b.sav"), at("c.sav"))));
+        {
+            // Without a move that refuses to replace, a file is linked and a folder moves onto one made for it.
+            const FailingCall unpromisedToFile(SystemCall::Rename, "linked.sav", EINVAL);
+            const FailingCall unpromisedToFolder(SystemCall::Rename, "moved.sav", EINVAL);
+            tell(static_cast<int>(files::renameOntoFree(at("c.sav"), at("linked.sav"))));
+            tell(static_cast<int>(files::renameOntoFree(at("folder.sav"), at("moved.sav"))));
+        }
+        tell(static_cast<int>(files::entryAt(at("linked.sav")).value()));
+        tell(files::isTaken(at("linked.sav")));
+        tell(files::exists(at("linked.sav")));
+        tell(files::size(at("linked.sav")));
+        tell(files::flushFolderOf(at("linked.sav")));
+        tell(files::remove(at("linked.sav")));
+        tell(files::remove(at("moved.sav")));
+        return answers;
+    };
+    const std::vector<std::string> undisturbed = {"true",
+                                                  "true",
+                                                  "({ 'b' (98, 0x62) })",
+                                                  "({ 'b' (98, 0x62) })",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "0",
+                                                  "1",
+                                                  "true",
+                                                  "true",
+                                                  "(1)",
+                                                  "true",
+                                                  "true",
+                                                  "true"};
+    constexpr std::optional<SystemCall> calls[] = {
+        std::nullopt,       SystemCall::Open, SystemCall::Read,   SystemCall::Stat,  SystemCall::Fsync,
+        SystemCall::Rename, SystemCall::Link, SystemCall::Unlink, SystemCall::Mkdir, SystemCall::Close};
+    for (const std::optional<SystemCall> call : calls) {
+        SCOPED_TRACE(call ? "call " + std::to_string(static_cast<int>(*call)) : "none");
+        const TempFolder temp;
+        std::filesystem::create_directory(temp.Path() + "folder.sav");
+        std::optional<FailingCall> inFiles, inFolder;
+        if (call) {
+            inFiles.emplace(*call, ".sav", EINTR, FailingCall::EVERY_TIME, FailingCall::EVERY_OTHER);
+            inFolder.emplace(*call, temp.Name(), EINTR, FailingCall::EVERY_TIME, FailingCall::EVERY_OTHER);
+        }
+        EXPECT_EQ(play(temp), undisturbed);
+        if (call) {
+            EXPECT_GT(inFiles->Failures() + inFolder->Failures(), 0) << "no such call was met";
+        }
+    }
 }

@@ -131,8 +131,8 @@ TEST_F(knDebugOverlay, SettingsWhoseFolderCannotBeFlushedSayWhy) {
         app->AdvanceSeconds(1.1f);
         EXPECT_EQ(fault.Failures(), 1);
     }
-    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre("cannot write the overlay's settings " + folder +
-                                                    "imgui.ini: its folder could not be flushed to the disk: "
+    EXPECT_THAT(app.Log().TakeErrors(), ElementsAre("the overlay's settings are in " + folder +
+                                                    "imgui.ini, but its folder could not be flushed to the disk: "
                                                     "Input/output error"));
     EXPECT_THAT(Settings(), HasSubstr("Logs = 1"));
     EXPECT_FALSE(std::filesystem::exists(folder + "imgui.ini.new"));

@@ -4,10 +4,12 @@
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -80,6 +82,34 @@ TEST_F(HeldSaveFolderTest, ALookAtTheLockThatTheSystemFailsIsNoSecondCopy) {
     }
     EXPECT_TRUE(FolderLock(save).IsHeldByAnother());
     EXPECT_EQ(held.Take(), std::nullopt);
+}
+
+// A call that a signal interrupts is made again, so a start or a save takes the folder as if nothing had happened,
+// whatever call of the folder's making, look, lock or test of rights it was.
+TEST_F(HeldSaveFolderTest, EveryCallThatASignalInterruptsIsMadeAgain) {
+    constexpr SystemCall calls[] = {SystemCall::Mkdir, SystemCall::Stat, SystemCall::Access, SystemCall::Open,
+                                    SystemCall::Flock};
+    for (const SystemCall call : calls) {
+        SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(call));
+        const TempFolder fresh;
+        const std::string folder = fresh.Path() + "deep/brox/";
+        std::vector<std::unique_ptr<FailingCall>> interruptions;
+        for (const char* path : {"/deep", "/brox", "/brox/", "/brox.lock"})
+            interruptions.push_back(
+                std::make_unique<FailingCall>(call, path, EINTR, FailingCall::EVERY_TIME, FailingCall::EVERY_OTHER));
+        HeldSaveFolder other(folder, "Puzzle");
+        EXPECT_EQ(other.Take(), std::nullopt) << "made and locked";
+        EXPECT_EQ(other.Take(), std::nullopt) << "still in place";
+        ASSERT_EQ(::unlink((folder + FolderLock::FILE_NAME).c_str()), 0);
+        EXPECT_EQ(other.Take(), std::nullopt) << "locked again";
+
+        int interrupted = 0;
+        for (const auto& interruption : interruptions)
+            interrupted += interruption->Failures();
+        EXPECT_GT(interrupted, 0) << "no such call was met";
+        interruptions.clear();
+        EXPECT_TRUE(FolderLock(folder).IsHeldByAnother());
+    }
 }
 
 TEST_F(HeldSaveFolderTest, WhatKeepsAFolderFromBeingMadeIsSaidAsItIs) {
