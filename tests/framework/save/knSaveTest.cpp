@@ -59,9 +59,9 @@ protected:
         return false;
     }
 
-    bool _Move(EFileName from, EFileName to, std::string& why) override {
+    files::Move _Move(EFileName from, EFileName to, std::string& why) override {
         why = "cut short";
-        return !_Fails() && knSaveRWWrapperFilename::_Move(from, to, why);
+        return _Fails() ? files::Move::Failed : knSaveRWWrapperFilename::_Move(from, to, why);
     }
 
 private:
@@ -282,6 +282,21 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
     EXPECT_EQ(Load(), 3);
 }
 
+// An empty file counts as a missing one at a save as at a load: it is no damage to set aside, and the block takes its
+// name.
+TEST_F(knSaveTest, AnEmptyCurrentFileBesideACopyThatLoadsIsTakenForAMissingOne) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    folder.Write("game.sav", "");
+    EXPECT_EQ(Load(), 1);
+    disk.SetAsideOversizedAndLinks();
+    ASSERT_TRUE(Save(3));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(files::isTaken(Path(File::Current) + ".unread1"));
+    EXPECT_EQ(Load(), 3);
+    files::remove(Path(File::Current));
+    EXPECT_EQ(Load(), 1);
+}
+
 // A copy moved aside is out of the rotation's way whether or not its folder has reached the disk: a power cut would
 // only bring it back to be set aside again, and the save that follows flushes the folder.
 TEST_F(knSaveTest, ACopySetAsideIsNamedWhereItIsBeforeItsFolderReachesTheDisk) {
@@ -442,6 +457,7 @@ TEST_F(knSaveTest, AWriteThatFailsAtAnyByteLeavesNothingThatCouldReplaceACopyTha
             ASSERT_TRUE(Save(1));
             if (onlyPrevious) {
                 ASSERT_EQ(files::rename(Path(File::Current), Path(File::Previous)), files::Move::Done);
+                EXPECT_EQ(Load(), 1);
             }
             {
                 const DiskFullAt full(cut);
