@@ -86,11 +86,16 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
         return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + NOWHERE_TO_GO);
     std::string why;
     const Move move = _Move(EFileName::New, refuge, why);
-    return move == Move::Done || _FailToMove(EFileName::New, refuge, why);
+    return move == Move::Done || _FailToMove(EFileName::New, refuge, move, why);
 }
 
 // A current file that doesn't load never takes the place of a previous one that does: it is set aside instead.
+//
+// When the current copy can't be moved to the previous name, the block takes the current name all the same, as the
+// newest progress, which loads: the save counts as done, and a run that ends with it ends as one whose progress was
+// kept. What is lost is the copy before, and the line says so.
 bool knSaveRWWrapperFilename::_Rotate() {
+    std::optional<std::string> unkept;
     if (!_IsStuck(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
         const std::optional<Copy> current = _Look(EFileName::Current);
         if (!current)
@@ -100,24 +105,30 @@ bool knSaveRWWrapperFilename::_Rotate() {
         if (!previous)
             return false;
         // The flush that ends the save covers this move too, as it is in the same folder.
-        std::string ignored;
-        if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole))
-            _Move(EFileName::Current, EFileName::Previous, ignored);
-        else if (_IsDamage(*current))
+        std::string why;
+        if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole)) {
+            if (_Move(EFileName::Current, EFileName::Previous, why) == Move::Failed)
+                unkept = knFormat("the save before the latest is not kept, as %s could not be moved to %s: %s",
+                                  _ComputeFileName(EFileName::Current).c_str(),
+                                  _ComputeFileName(EFileName::Previous).c_str(), why.c_str());
+        } else if (_IsDamage(*current)) {
             _SetAsideOne(EFileName::Current, *current);
+        }
     }
     // A load passes over a damaged current file to the new one, so the block can stay where it is; and so can a block
     // that no current file hides. The write made that name, which has yet to reach the disk.
     std::string why;
     if (!_IsStuck(EFileName::Current)) {
         const Move move = _Move(EFileName::New, EFileName::Current, why);
-        if (move == Move::Done)
-            return true;
-        if (move == Move::Unflushed || _Exists(EFileName::Current))
-            return _FailToMove(EFileName::New, EFileName::Current, why);
+        if (move != Move::Failed && unkept)
+            knLog::Error("%s", unkept->c_str());
+        if (move != Move::Failed)
+            return move == Move::Done || _FailToMove(EFileName::New, EFileName::Current, move, why);
+        if (_Exists(EFileName::Current))
+            return _FailToMove(EFileName::New, EFileName::Current, move, why);
     }
     return engine::files::flushFolderOf(_ComputeFileName(EFileName::New), &why) ||
-           _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + why);
+           _Fail(_ComputeFileName(EFileName::New) + " is written, but " + why);
 }
 
 bool knSaveRWWrapperFilename::_Fail(std::string failure) {
@@ -125,6 +136,11 @@ bool knSaveRWWrapperFilename::_Fail(std::string failure) {
     return false;
 }
 
-bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, const std::string& why) {
-    return _Fail("cannot move " + _ComputeFileName(from) + " to " + _ComputeFileName(to) + ": " + why);
+bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, engine::files::Move move,
+                                          const std::string& why) {
+    const std::string fromPath = _ComputeFileName(from);
+    const std::string toPath = _ComputeFileName(to);
+    if (move == Move::Unflushed)
+        return _Fail(fromPath + " has moved to " + toPath + ", but " + why);
+    return _Fail("cannot move " + fromPath + " to " + toPath + ": " + why);
 }

@@ -73,7 +73,8 @@ private:
     void _KnowWhatWasSeen();
     bool _Rotate();
     bool _Fail(std::string failure);
-    bool _FailToMove(EFileName from, EFileName to, const std::string& why);
+    /// A move that failed, or one that was made and whose folder was not flushed; `why` says which.
+    bool _FailToMove(EFileName from, EFileName to, engine::files::Move move, const std::string& why);
     bool _Exists(EFileName file) const;
     /// Nothing when the system could not read the file; the load stops there.
     std::optional<Copy> _Read(EFileName file, engine::Bytes& block);

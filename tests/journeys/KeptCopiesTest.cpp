@@ -10,7 +10,8 @@
 #include <filesystem>
 
 // The built game keeps every copy that loads: the player's own, copied in from another machine while the game runs,
-// outlives its quits, and a file that a look shows to be plain is never taken for an empty one.
+// outlives its quits; a file that a look shows to be plain is never taken for an empty one; and a quit that can't keep
+// the copy before the latest keeps the latest and says what it cost.
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,4 +112,30 @@ TEST_F(KeptCopiesTest, AnOpenRefusedForAReasonThatDescribesNoPlainFileStopsTheSt
         real.starter.clear();
     }
     EXPECT_EQ(CompletedLevelsAtTheNextStart(), GameDriver::NB_OPENING_LEVELS);
+}
+
+// The tracer joins the game once it has read the save, so that the move that fails is the first of the quit's moves
+// from the current name: the newest copy's turn to the previous name. The quit's block takes the current name all the
+// same, and loads.
+TEST_F(KeptCopiesTest, AQuitWhoseTurnFailsKeepsTheLatestAndSaysThatTheCopyBeforeIsLost) {
+    BecomeReturningPlayerWithAnOlderCopy();
+    const std::optional<engine::Bytes> older = engine::files::read(File("gzk2previous.sav"));
+    for (const auto& [error, name] : {std::pair(EIO, "EIO"), std::pair(ENOSPC, "ENOSPC")}) {
+        SCOPED_TRACE(name);
+        game = real.LaunchUntilSaveRead();
+        ChildProcess tracer(Tracer("gzk2.sav", "rename,renameat,renameat2", name, {"-p", std::to_string(game->Id())}));
+        // It says when it has joined.
+        ASSERT_TRUE(WaitUntil([&] { return tracer.Errors().find("attached") != std::string::npos; }))
+            << tracer.Errors();
+
+        game->Signal(SIGTERM);
+        EXPECT_EQ(game->Wait(), EXIT_SUCCESS) << game->Errors();
+        EXPECT_EQ(game->Errors(), "Error: the save before the latest is not kept, as " + File("gzk2.sav") +
+                                      " could not be moved to " + File("gzk2previous.sav") + ": " +
+                                      std::strerror(error) + "\n");
+        tracer.Wait();
+        EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), older);
+        EXPECT_FALSE(fs::exists(File("gzk2new.sav")));
+        EXPECT_EQ(CompletedLevelsAtTheNextStart(), GameDriver::NB_OPENING_LEVELS);
+    }
 }

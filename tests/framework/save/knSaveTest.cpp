@@ -219,9 +219,8 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
             EXPECT_EQ(fault.Failures(), 2);
         }
         EXPECT_THAT(log.TakeErrors(),
-                    ElementsAre("error saving knSaveData: cannot move " + Path(File::New) + " to " +
-                                Path(File::Current) +
-                                ": its folder could not be flushed to the disk: " + std::strerror(error)));
+                    ElementsAre("error saving knSaveData: " + Path(File::New) + " has moved to " + Path(File::Current) +
+                                ", but its folder could not be flushed to the disk: " + std::strerror(error)));
         EXPECT_EQ(Load(), 2) << "the block has moved all the same";
 
         const FailingCall turnOnly(call, folder.Name(), error);
@@ -265,8 +264,9 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
         EXPECT_EQ(refused.Failures(), 1);
         EXPECT_EQ(fault.Failures(), 1);
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
-                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: " + Path(File::New) +
+                                              " is written, but its folder could not be flushed to the disk: "
+                                              "Input/output error"));
     EXPECT_EQ(Load(), 1);
 
     disk.TEST_DeleteAll();
@@ -277,9 +277,31 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
         EXPECT_FALSE(Save(3));
         EXPECT_EQ(fault.Failures(), 1);
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
-                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: " + Path(File::New) +
+                                              " is written, but its folder could not be flushed to the disk: "
+                                              "Input/output error"));
     EXPECT_EQ(Load(), 3);
+}
+
+// The newest progress loads, so it takes the current name even when the copy there can't be moved out of its way: the
+// save is done, and the line says what it cost.
+TEST_F(knSaveTest, ATurnThatFailsCostsTheCopyBeforeTheLatestAndSaysSo) {
+    for (const int error : {EIO, ENOSPC, ENOMEM, EACCES, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        disk.TEST_DeleteAll();
+        ASSERT_TRUE(Save(1) && Save(2));
+        {
+            const FailingCall refused(SystemCall::Rename, "/gameprevious.sav", error);
+            EXPECT_TRUE(Save(3));
+            EXPECT_EQ(refused.Failures(), 1);
+        }
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre("the save before the latest is not kept, as " + Path(File::Current) +
+                                " could not be moved to " + Path(File::Previous) + ": " + std::strerror(error)));
+        EXPECT_EQ(Load(), 3);
+        files::remove(Path(File::Current));
+        EXPECT_EQ(Load(), 1) << "the copy before that";
+    }
 }
 
 // An empty file counts as a missing one at a save as at a load: it is no damage to set aside, and the block takes its
@@ -414,7 +436,11 @@ TEST_F(knSaveTest, WhicheverOperationsFailTheAnswerTellsWhatWillBeLoaded) {
                 const bool saved = knSave::Save(faulty, Progress(level));
                 expected = saved ? level : expected;
                 ASSERT_EQ(Load(), expected) << "failing " << first << ", then " << second;
-                ASSERT_EQ(log.TakeErrors().size(), saved ? 0u : 1u);
+                // A turn that fails costs the copy before the latest, and says so, but the save is done.
+                if (saved)
+                    ASSERT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("the save before the latest")));
+                else
+                    ASSERT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("error saving knSaveData: ")));
             }
         }
     }
