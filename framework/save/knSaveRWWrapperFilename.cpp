@@ -96,7 +96,7 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
 // kept. What is lost is the copy before, and the line says so.
 bool knSaveRWWrapperFilename::_Rotate() {
     std::optional<std::string> unkept;
-    if (!_IsStuck(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+    if (!_IsStuck(EFileName::Current)) {
         const std::optional<Copy> current = _Look(EFileName::Current);
         if (!current)
             return false;
@@ -106,11 +106,12 @@ bool knSaveRWWrapperFilename::_Rotate() {
             return false;
         // The flush that ends the save covers this move too, as it is in the same folder.
         std::string why;
-        if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole)) {
+        if (_IsStuck(EFileName::Previous)) {
+            if (*current == Copy::Whole)
+                unkept = _Unkept(STUCK);
+        } else if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole)) {
             if (_Move(EFileName::Current, EFileName::Previous, why) == Move::Failed)
-                unkept = knFormat("the save before the latest is not kept, as %s could not be moved to %s: %s",
-                                  _ComputeFileName(EFileName::Current).c_str(),
-                                  _ComputeFileName(EFileName::Previous).c_str(), why.c_str());
+                unkept = _Unkept(why);
         } else if (_IsDamage(*current)) {
             _SetAsideOne(EFileName::Current, *current);
         }
@@ -129,6 +130,12 @@ bool knSaveRWWrapperFilename::_Rotate() {
     }
     return engine::files::flushFolderOf(_ComputeFileName(EFileName::New), &why) ||
            _Fail(_ComputeFileName(EFileName::New) + " is written, but " + why);
+}
+
+std::string knSaveRWWrapperFilename::_Unkept(const std::string& why) const {
+    return knFormat("the save before the latest is not kept, as %s could not be moved to %s: %s",
+                    _ComputeFileName(EFileName::Current).c_str(), _ComputeFileName(EFileName::Previous).c_str(),
+                    why.c_str());
 }
 
 bool knSaveRWWrapperFilename::_Fail(std::string failure) {

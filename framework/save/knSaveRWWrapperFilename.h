@@ -72,6 +72,8 @@ private:
     std::optional<std::string> _FindOutsideCopy() const;
     void _KnowWhatWasSeen();
     bool _Rotate();
+    /// The line of a save that replaces the current copy without its turn to the previous name.
+    std::string _Unkept(const std::string& why) const;
     bool _Fail(std::string failure);
     /// A move that failed, or one that was made and whose folder was not flushed; `why` says which.
     bool _FailToMove(EFileName from, EFileName to, engine::files::Move move, const std::string& why);

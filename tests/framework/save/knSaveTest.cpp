@@ -302,6 +302,23 @@ TEST_F(knSaveTest, ATurnThatFailsCostsTheCopyBeforeTheLatestAndSaysSo) {
         files::remove(Path(File::Current));
         EXPECT_EQ(Load(), 1) << "the copy before that";
     }
+
+    // Damage that could not be set aside holds the previous name, and the turn goes round it.
+    disk.TEST_DeleteAll();
+    ASSERT_TRUE(Save(1));
+    std::filesystem::create_directory(Path(File::Previous));
+    for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+        folder.Write("gameprevious.sav.unread" + std::to_string(number), "");
+    const std::string unkept = "the save before the latest is not kept, as " + Path(File::Current) +
+                               " could not be moved to " + Path(File::Previous) +
+                               ": a damaged save that could not be set aside has that name";
+    EXPECT_TRUE(Save(2));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a folder had a save's name, and could not be set aside: " +
+                                                  Path(File::Previous) + ": all its 1000 spare names are taken",
+                                              unkept));
+    EXPECT_TRUE(Save(3));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(unkept));
+    EXPECT_EQ(Load(), 3);
 }
 
 // An empty file counts as a missing one at a save as at a load: it is no damage to set aside, and the block takes its
