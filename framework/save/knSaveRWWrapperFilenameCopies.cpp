@@ -1,12 +1,10 @@
 #include "framework/core/knGenerics.h"
 #include "framework/save/knSave.h"
-#include "framework/save/knSaveKnownCopies.h"
 #include "framework/save/knSaveRWWrapperFilename.h"
 
 #include <optional>
-#include <set>
 
-// Reading the copies, judging them, and setting the damaged ones aside.
+// Reading the copies, and judging what each holds.
 namespace {
 
 using Copy = knSaveRWWrapperFilename::Copy;
