@@ -74,7 +74,7 @@ void knSaveRWWrapperFilename::_KnowLoaded(EFileName file, Copy copy, const engin
     knSaveKnownCopies::Saw(path, look, copy == Copy::Whole ? std::optional(block) : std::nullopt);
 }
 
-// The names that the load needs not read are known by their look. One that can't be looked at stays unknown, so that
+// The names that the load did not read are known by their look. One that can't be looked at stays unknown, so that
 // the first save takes it as it finds it, rather than have every save of the run refuse a copy that was there all
 // along.
 void knSaveRWWrapperFilename::_KnowUnread(EFileName after) {
