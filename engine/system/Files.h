@@ -47,6 +47,30 @@ enum class Entry { Nothing = 0, File = 1, Folder = 2, Link = 3, Other = 4 };
 /// Nothing when the system could not look, and `why` then receives its reason: the name may hold anything.
 std::optional<Entry> entryAt(const std::string& path, std::string* why = nullptr);
 
+/// Which file has a name, as far as a look tells: another file, or the same one written or moved since, looks
+/// otherwise.
+struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    /// In nanoseconds: the last change of the bytes, and of anything about the file, which a move is too.
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+
+/// What has a name and which it is; `Entry::Nothing` has no identity.
+struct Look {
+    Entry entry = Entry::Nothing;
+    Identity identity;
+
+    bool operator==(const Look&) const = default;
+};
+
+/// As `entryAt`, with the identity of what has the name.
+std::optional<Look> lookAt(const std::string& path, std::string* why = nullptr);
+
 std::optional<std::uint64_t> size(const std::string& path);
 
 /// Far more than any file that the game ships, so a read is refused before it asks for memory that isn't there.

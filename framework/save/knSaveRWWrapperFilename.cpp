@@ -1,12 +1,13 @@
 #include "framework/save/knSaveRWWrapperFilename.h"
 
 #include "framework/core/knGame.h"
-#include "framework/core/knGenerics.h"
-#include "framework/save/knSave.h"
+#include "framework/core/knLog.h"
 
 #include <optional>
 
 namespace {
+
+using Move = engine::files::Move;
 
 constexpr const char* STUCK = "a damaged save that could not be set aside has that name";
 constexpr const char* NOWHERE_TO_GO = "the only save that loads has that name, and nowhere to go";
@@ -25,17 +26,25 @@ void knSaveRWWrapperFilename::Init() {
     _may_try_again = false;
     _may_load = true;
     _found.clear();
+    _found_looks.clear();
     _unread_file.clear();
     _unread_reason.clear();
 }
 
 bool knSaveRWWrapperFilename::Save(const engine::Bytes& block) {
     _failure.clear();
+    _seen.clear();
     _looks.clear();
+    _blocks.clear();
     if (std::optional<std::string> why = CheckFolder())
         return _Fail(std::move(*why));
     if (!_ReadBeforeChanges())
         return false;
+    // The copy may be the player's progress from elsewhere. Nothing is known of it, so nothing may take its place, and
+    // the next start plays from it as from any copy. Every later save of the run finds it as unknown as this one did.
+    if (std::optional<std::string> outside = _FindOutsideCopy())
+        return _Fail(std::move(*outside));
+    _KnowWhatWasSeen();
     // No file can be renamed onto a folder, so one under any of the names would block every save to come, and a link
     // is never taken for a copy, as it could be moved over one. One that can't be set aside is gone round as a damaged
     // copy is.
@@ -60,23 +69,6 @@ std::optional<std::string> knSaveRWWrapperFilename::CheckFolder() {
     return std::nullopt;
 }
 
-// Every name is looked at, and every copy that the save will judge is read, before anything is set aside, moved or
-// written, so that one that can't be read fails the save with the folder as it was.
-bool knSaveRWWrapperFilename::_ReadBeforeChanges() {
-    std::string why;
-    for (const EFileName file : {EFileName::Current, EFileName::New, EFileName::Previous}) {
-        const std::optional<engine::files::Entry> entry = engine::files::entryAt(_ComputeFileName(file), &why);
-        if (!entry)
-            return _Fail("cannot look at " + _ComputeFileName(file) + ": " + why);
-        if (*entry == engine::files::Entry::Folder || *entry == engine::files::Entry::Link)
-            _looks[file] = *entry == engine::files::Entry::Folder ? Copy::Folder : Copy::Link;
-        else if (*entry != engine::files::Entry::File)
-            _looks[file] = Copy::None;
-    }
-    const std::optional<Copy> current = _Look(EFileName::Current);
-    return current && _Look(EFileName::New) && (!_IsDamage(*current) || _Look(EFileName::Previous));
-}
-
 // The new file is about to be written over. When it is the latest progress that loads (a rotation cut short between
 // its moves, or a current file gone round as damaged), it is moved to safety first; anything else there is debris.
 bool knSaveRWWrapperFilename::_SecureLatest() {
@@ -93,12 +85,18 @@ bool knSaveRWWrapperFilename::_SecureLatest() {
     if (_IsStuck(refuge))
         return _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + NOWHERE_TO_GO);
     std::string why;
-    return _Move(EFileName::New, refuge, why) || _FailToMove(EFileName::New, refuge, why);
+    const Move move = _Move(EFileName::New, refuge, why);
+    return move == Move::Done || _FailToMove(EFileName::New, refuge, move, why);
 }
 
 // A current file that doesn't load never takes the place of a previous one that does: it is set aside instead.
+//
+// When the current copy can't be moved to the previous name, the block takes the current name all the same, as the
+// newest progress, which loads: the save counts as done, and a run that ends with it ends as one whose progress was
+// kept. What is lost is the copy before, and the line says so.
 bool knSaveRWWrapperFilename::_Rotate() {
-    if (!_IsStuck(EFileName::Current) && !_IsStuck(EFileName::Previous)) {
+    std::optional<std::string> unkept;
+    if (!_IsStuck(EFileName::Current)) {
         const std::optional<Copy> current = _Look(EFileName::Current);
         if (!current)
             return false;
@@ -107,23 +105,37 @@ bool knSaveRWWrapperFilename::_Rotate() {
         if (!previous)
             return false;
         // The flush that ends the save covers this move too, as it is in the same folder.
-        std::string ignored;
-        if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole))
-            _Move(EFileName::Current, EFileName::Previous, ignored);
-        else if (_IsDamage(*current))
+        std::string why;
+        if (_IsStuck(EFileName::Previous)) {
+            if (*current == Copy::Whole)
+                unkept = _Unkept(STUCK);
+        } else if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole)) {
+            if (_Move(EFileName::Current, EFileName::Previous, why) == Move::Failed)
+                unkept = _Unkept(why);
+        } else if (_IsDamage(*current)) {
             _SetAsideOne(EFileName::Current, *current);
+        }
     }
     // A load passes over a damaged current file to the new one, so the block can stay where it is; and so can a block
     // that no current file hides. The write made that name, which has yet to reach the disk.
     std::string why;
     if (!_IsStuck(EFileName::Current)) {
-        if (_Move(EFileName::New, EFileName::Current, why))
-            return true;
+        const Move move = _Move(EFileName::New, EFileName::Current, why);
+        if (move != Move::Failed && unkept)
+            knLog::Error("%s", unkept->c_str());
+        if (move != Move::Failed)
+            return move == Move::Done || _FailToMove(EFileName::New, EFileName::Current, move, why);
         if (_Exists(EFileName::Current))
-            return _FailToMove(EFileName::New, EFileName::Current, why);
+            return _FailToMove(EFileName::New, EFileName::Current, move, why);
     }
     return engine::files::flushFolderOf(_ComputeFileName(EFileName::New), &why) ||
-           _Fail("cannot write " + _ComputeFileName(EFileName::New) + ": " + why);
+           _Fail(_ComputeFileName(EFileName::New) + " is written, but " + why);
+}
+
+std::string knSaveRWWrapperFilename::_Unkept(const std::string& why) const {
+    return knFormat("the save before the latest is not kept, as %s could not be moved to %s: %s",
+                    _ComputeFileName(EFileName::Current).c_str(), _ComputeFileName(EFileName::Previous).c_str(),
+                    why.c_str());
 }
 
 bool knSaveRWWrapperFilename::_Fail(std::string failure) {
@@ -131,57 +143,11 @@ bool knSaveRWWrapperFilename::_Fail(std::string failure) {
     return false;
 }
 
-bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, const std::string& why) {
-    return _Fail("cannot move " + _ComputeFileName(from) + " to " + _ComputeFileName(to) + ": " + why);
-}
-
-void knSaveRWWrapperFilename::TEST_DeleteAll() {
-    for (const EFileName file : {EFileName::New, EFileName::Current, EFileName::Previous}) {
-        if (_Exists(file))
-            engine::files::remove(_ComputeFileName(file));
-    }
-}
-
-std::string knSaveRWWrapperFilename::_ComputeFileName(EFileName file) const {
-    return engine::files::getWritablePath() + _base_name + _Enum2String(file) + ".sav";
-}
-
-const char* knSaveRWWrapperFilename::_Enum2String(EFileName file) {
-    switch (file) {
-    case EFileName::New:
-        return "new";
-    case EFileName::Previous:
-        return "previous";
-    default:
-        return "";
-    }
-}
-
-bool knSaveRWWrapperFilename::_Write(EFileName file, const engine::Bytes& block, std::string& why) {
-    _looks.erase(file);
-    return knGenerics::SaveFile(_ComputeFileName(file), block, _format, &why);
-}
-
-bool knSaveRWWrapperFilename::_Move(EFileName from, EFileName to, std::string& why) {
-    const auto moved = _looks.find(from);
-    const std::optional<Copy> copy = moved == _looks.end() ? std::nullopt : std::optional(moved->second);
-    _looks.erase(from);
-    _looks.erase(to);
-    if (engine::files::rename(_ComputeFileName(from), _ComputeFileName(to), &why) != engine::files::Move::Done)
-        return false;
-    _looks[from] = Copy::None;
-    if (copy)
-        _looks[to] = *copy;
-    return true;
-}
-
-// A name that can't be looked at may hold a file that loads.
-bool knSaveRWWrapperFilename::_Exists(EFileName file) const {
-    return engine::files::entryAt(_ComputeFileName(file)).value_or(engine::files::Entry::File) ==
-           engine::files::Entry::File;
-}
-
-void knSaveRWWrapperFilename::_NextCurrent() {
-    if (_current != EFileName::NoneLeft)
-        _current = static_cast<EFileName>(static_cast<int>(_current) + 1);
+bool knSaveRWWrapperFilename::_FailToMove(EFileName from, EFileName to, engine::files::Move move,
+                                          const std::string& why) {
+    const std::string fromPath = _ComputeFileName(from);
+    const std::string toPath = _ComputeFileName(to);
+    if (move == Move::Unflushed)
+        return _Fail(fromPath + " has moved to " + toPath + ", but " + why);
+    return _Fail("cannot move " + fromPath + " to " + toPath + ": " + why);
 }

@@ -9,7 +9,9 @@
 #include <string>
 
 /// A transport over three rotating files in the writable folder. A save is written whole beside the current file
-/// before anything is moved, so wherever it is cut short, the old save or the new one is there to be loaded.
+/// before anything is moved, so wherever it is cut short, the old save or the new one is there to be loaded. What its
+/// loads find and its saves leave under each name is known for the rest of the run (`knSaveKnownCopies`), so that a
+/// copy put there from outside meanwhile is never replaced nor pushed out.
 class knSaveRWWrapperFilename : public knSaveRWWrapper {
 public:
     /// In the order in which a load tries them.
@@ -28,7 +30,7 @@ public:
 
     /// True only when the next load will read this block. No copy that loads is ever replaced by one that doesn't: what
     /// a failed write left is written over, and a damaged current file is set aside rather than moved over a sound
-    /// previous one.
+    /// previous one. Nor is one that loads and that the game never saw: the save then fails and changes nothing.
     bool Save(const engine::Bytes& block) override;
     /// Why no save may be written in the writable folder now, in words fit for an error message.
     static std::optional<std::string> CheckFolder();
@@ -51,31 +53,43 @@ public:
     /// The system's reason for that.
     const std::string& GetUnreadReason() const { return _unread_reason; }
 
+    /// Also forgets what the game knew of the three names, as a test that starts afresh wants.
     void TEST_DeleteAll();
 
     virtual std::string _ComputeFileName(EFileName file) const;
     static const char* _Enum2String(EFileName file);
 
 protected:
-    /// The only two ways in which a save changes the disk, so that a test can fail or interrupt each of them. On false
-    /// `why` says what the system answered.
+    /// The only two ways in which a save changes the disk, so that a test can fail or interrupt each of them. Unless
+    /// the write or the move is done, `why` says what the system answered.
     virtual bool _Write(EFileName file, const engine::Bytes& block, std::string& why);
-    virtual bool _Move(EFileName from, EFileName to, std::string& why);
+    virtual engine::files::Move _Move(EFileName from, EFileName to, std::string& why);
 
 private:
     bool _SecureLatest();
     bool _ReadBeforeChanges();
+    /// Why the save may not go on, when a name holds a copy that loads and that the game doesn't know.
+    std::optional<std::string> _FindOutsideCopy() const;
+    void _KnowWhatWasSeen();
     bool _Rotate();
+    /// The line of a save that replaces the current copy without its turn to the previous name.
+    std::string _Unkept(const std::string& why) const;
     bool _Fail(std::string failure);
-    bool _FailToMove(EFileName from, EFileName to, const std::string& why);
+    /// A move that failed, or one that was made and whose folder was not flushed; `why` says which.
+    bool _FailToMove(EFileName from, EFileName to, engine::files::Move move, const std::string& why);
     bool _Exists(EFileName file) const;
     /// Nothing when the system could not read the file; the load stops there.
     std::optional<Copy> _Read(EFileName file, engine::Bytes& block);
+    /// What a load learnt of a name: what it read there, or what a look shows of one that it has not read.
+    void _KnowLoaded(EFileName file, Copy copy, const engine::Bytes& block);
+    void _KnowUnread(EFileName after);
     /// The same for a save, which fails with the reason. A copy is read once a save, and its moves are followed.
     std::optional<Copy> _Look(EFileName file);
     bool _SetAsideOne(EFileName file, Copy damage);
-    /// A file that was there to be read and would not load.
-    static bool _IsDamage(Copy copy) { return copy != Copy::None && copy != Copy::Whole; }
+    /// For the set-asides that a load holds back: what the load found may have been replaced since.
+    bool _StillHoldsWhatWasLoaded(EFileName file) const;
+    /// A file that was there to be read and would not load. An empty one counts as a missing one.
+    static bool _IsDamage(Copy copy) { return copy != Copy::None && copy != Copy::Whole && copy != Copy::Empty; }
     bool _IsStuck(EFileName file) const;
     void _NextCurrent();
 
@@ -84,9 +98,13 @@ private:
     EFileName _current = EFileName::Current;
     bool _may_try_again = false;
     bool _may_load = true;
-    /// What the last load found under each name that it tried.
+    /// What the last load found under each name that it tried, and its identity then.
     std::map<EFileName, Copy> _found;
+    std::map<EFileName, std::optional<engine::files::Look>> _found_looks;
+    /// What the save looked at, and what it read, under each name.
+    std::map<EFileName, engine::files::Look> _seen;
     std::map<EFileName, Copy> _looks;
+    std::map<EFileName, engine::Bytes> _blocks;
     std::string _unread_file;
     std::string _unread_reason;
     std::string _failure;

@@ -3,39 +3,12 @@
 #include "framework/save/knSaveRWWrapperFilename.h"
 
 #include <optional>
-#include <set>
 
-// Reading the copies, judging them, and setting the damaged ones aside.
+// Reading the copies, and judging what each holds.
 namespace {
 
 using Copy = knSaveRWWrapperFilename::Copy;
-
-/// Damaged copies that could not be set aside, for as long as the game runs: the rotation goes round them, so that
-/// they are never renamed over a good copy nor written over.
-std::set<std::string>& StuckCopies() {
-    static std::set<std::string> paths;
-    return paths;
-}
-
-/// What was wrong with a copy that is set aside, in the words of its line.
-const char* DamageOf(Copy copy) {
-    switch (copy) {
-    case Copy::Empty:
-        return "a save is empty";
-    case Copy::Unmatched:
-        return "a save's integrity value does not match its text";
-    case Copy::NotJson:
-        return "a save's text is no JSON";
-    case Copy::TooLarge:
-        return "a save is too large to be read";
-    case Copy::Link:
-        return "a link had a save's name";
-    case Copy::Folder:
-        return "a folder had a save's name";
-    default:
-        return "a save could not be read";
-    }
-}
+using EFileName = knSaveRWWrapperFilename::EFileName;
 
 Copy Judge(const engine::Bytes& block) {
     if (!knSave::_CheckIntegrity(block))
@@ -56,7 +29,9 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
             return false;
         }
         _found[_current] = *copy;
+        _KnowLoaded(_current, *copy, block);
         if (*copy == Copy::Whole || *copy == Copy::Unmatched || *copy == Copy::NotJson) {
+            _KnowUnread(_current);
             _may_try_again = _current != EFileName::Previous;
             if (_may_try_again)
                 _NextCurrent();
@@ -71,40 +46,34 @@ bool knSaveRWWrapperFilename::CanTryAgain() {
     return _may_load;
 }
 
-// An empty file counts as a missing one, and a leftover that is no copy is replaced by the next save.
-void knSaveRWWrapperFilename::SetAside() {
-    for (const auto& [file, copy] : _found) {
-        if (_IsDamage(copy) && copy != Copy::Empty)
-            _SetAsideOne(file, copy);
-    }
-    _found.clear();
-}
-
-void knSaveRWWrapperFilename::SetAsideOversizedAndLinks() {
-    for (const auto& [file, copy] : _found) {
-        if (copy == Copy::TooLarge || copy == Copy::Link)
-            _SetAsideOne(file, copy);
-    }
-    _found.clear();
-}
-
 std::optional<Copy> knSaveRWWrapperFilename::_Read(EFileName file, engine::Bytes& block) {
     const std::string path = _ComputeFileName(file);
     engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
     std::string why;
-    if (knGenerics::LoadFile(path, block, _format, MAX_SAVE_SIZE, &failure, &why, engine::files::Links::Refused))
+    if (std::optional<engine::Bytes> stored =
+            engine::files::read(path, MAX_SAVE_SIZE, &failure, &why, engine::files::Links::Refused)) {
+        // Only a file read whole and found to hold no byte is empty.
+        if (stored->empty())
+            return Copy::Empty;
+        if (!knGenerics::DecodeKN(*stored, _format))
+            return Copy::Unmatched;
+        block = std::move(*stored);
         return Judge(block);
+    }
     switch (failure) {
     case engine::files::ReadFailure::Missing:
         return Copy::None;
     case engine::files::ReadFailure::TooLarge:
         return Copy::TooLarge;
-    case engine::files::ReadFailure::Damaged:
+    case engine::files::ReadFailure::Damaged: {
         // The read does not say what stands in the file's place, and the line that sets it aside does.
-        why.clear();
-        switch (engine::files::entryAt(path, &why).value_or(engine::files::Entry::Nothing)) {
+        std::string lookWhy;
+        switch (engine::files::entryAt(path, &lookWhy).value_or(engine::files::Entry::Nothing)) {
+        // A plain file whose open was refused for a reason that describes none may be whole.
         case engine::files::Entry::File:
-            return Copy::Empty;
+            if (why.empty())
+                why = "it was replaced while it was read";
+            break;
         case engine::files::Entry::Folder:
             return Copy::Folder;
         case engine::files::Entry::Link:
@@ -112,11 +81,13 @@ std::optional<Copy> knSaveRWWrapperFilename::_Read(EFileName file, engine::Bytes
         case engine::files::Entry::Other:
             return Copy::None;
         case engine::files::Entry::Nothing:
-            if (why.empty())
+            if (lookWhy.empty())
                 return Copy::None;
+            why = lookWhy;
             break;
         }
         break;
+    }
     case engine::files::ReadFailure::Denied:
     case engine::files::ReadFailure::Failed:
         break;
@@ -135,30 +106,7 @@ std::optional<Copy> knSaveRWWrapperFilename::_Look(EFileName file) {
         _Fail("cannot read " + _unread_file + ": " + _unread_reason);
         return std::nullopt;
     }
+    if (*copy == Copy::Whole)
+        _blocks[file] = std::move(block);
     return _looks[file] = *copy;
-}
-
-bool knSaveRWWrapperFilename::_SetAsideOne(EFileName file, Copy damage) {
-    const std::string path = _ComputeFileName(file);
-    std::string why;
-    _looks.erase(file);
-    if (const std::optional<std::string> refuge = knGenerics::SetAsideFile(path, &why)) {
-        StuckCopies().erase(path);
-        _looks[file] = Copy::None;
-        knLog::Error("%s, and is kept as %s", DamageOf(damage), refuge->c_str());
-        return true;
-    }
-    StuckCopies().insert(path);
-    knLog::Error("%s, and could not be set aside: %s: %s", DamageOf(damage), path.c_str(), why.c_str());
-    return false;
-}
-
-bool knSaveRWWrapperFilename::_IsStuck(EFileName file) const {
-    const std::string path = _ComputeFileName(file);
-    if (!StuckCopies().contains(path))
-        return false;
-    if (engine::files::isTaken(path))
-        return true;
-    StuckCopies().erase(path);
-    return false;
 }

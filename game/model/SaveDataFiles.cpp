@@ -81,9 +81,12 @@ std::optional<std::string> SaveData::SettleSaveFolder() const {
 // none is written until the reminder is there, its name on the disk before the save's.
 std::optional<std::string> SaveData::_WriteImportReminder() const {
     std::string why;
-    if (!_unwritten_reminder.empty() && !(engine::files::write(_unwritten_reminder, {}, &why) &&
-                                          engine::files::flushFolderOf(_unwritten_reminder, &why)))
+    if (_unwritten_reminder.empty())
+        return std::nullopt;
+    if (!engine::files::write(_unwritten_reminder, {}, &why))
         return "cannot write " + _unwritten_reminder + ": " + why;
+    if (!engine::files::flushFolderOf(_unwritten_reminder, &why))
+        return _unwritten_reminder + " is written, but " + why;
     _unwritten_reminder.clear();
     return std::nullopt;
 }

@@ -77,11 +77,13 @@ protected:
         return knSaveRWWrapperFilename::_Write(file, block, why);
     }
 
-    bool _Move(EFileName from, EFileName to, std::string& why) override {
+    files::Move _Move(EFileName from, EFileName to, std::string& why) override {
         const bool chosen = _moves++ == _where;
         _cut = _cut || (chosen && _fault == Fault::PowerCutAtMove);
-        if (_cut || (chosen && _fault == Fault::MoveRefused))
-            return false;
+        if (_cut || (chosen && _fault == Fault::MoveRefused)) {
+            why = "refused";
+            return files::Move::Failed;
+        }
         return knSaveRWWrapperFilename::_Move(from, to, why);
     }
 

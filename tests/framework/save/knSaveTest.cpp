@@ -59,9 +59,9 @@ protected:
         return false;
     }
 
-    bool _Move(EFileName from, EFileName to, std::string& why) override {
+    files::Move _Move(EFileName from, EFileName to, std::string& why) override {
         why = "cut short";
-        return !_Fails() && knSaveRWWrapperFilename::_Move(from, to, why);
+        return _Fails() ? files::Move::Failed : knSaveRWWrapperFilename::_Move(from, to, why);
     }
 
 private:
@@ -219,9 +219,8 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
             EXPECT_EQ(fault.Failures(), 2);
         }
         EXPECT_THAT(log.TakeErrors(),
-                    ElementsAre("error saving knSaveData: cannot move " + Path(File::New) + " to " +
-                                Path(File::Current) +
-                                ": its folder could not be flushed to the disk: " + std::strerror(error)));
+                    ElementsAre("error saving knSaveData: " + Path(File::New) + " has moved to " + Path(File::Current) +
+                                ", but its folder could not be flushed to the disk: " + std::strerror(error)));
         EXPECT_EQ(Load(), 2) << "the block has moved all the same";
 
         const FailingCall turnOnly(call, folder.Name(), error);
@@ -265,8 +264,9 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
         EXPECT_EQ(refused.Failures(), 1);
         EXPECT_EQ(fault.Failures(), 1);
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
-                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: " + Path(File::New) +
+                                              " is written, but its folder could not be flushed to the disk: "
+                                              "Input/output error"));
     EXPECT_EQ(Load(), 1);
 
     disk.TEST_DeleteAll();
@@ -277,9 +277,63 @@ TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
         EXPECT_FALSE(Save(3));
         EXPECT_EQ(fault.Failures(), 1);
     }
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: cannot write " + Path(File::New) +
-                                              ": its folder could not be flushed to the disk: Input/output error"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("error saving knSaveData: " + Path(File::New) +
+                                              " is written, but its folder could not be flushed to the disk: "
+                                              "Input/output error"));
     EXPECT_EQ(Load(), 3);
+}
+
+// The newest progress loads, so it takes the current name even when the copy there can't be moved out of its way: the
+// save is done, and the line says what it cost.
+TEST_F(knSaveTest, ATurnThatFailsCostsTheCopyBeforeTheLatestAndSaysSo) {
+    for (const int error : {EIO, ENOSPC, ENOMEM, EACCES, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        disk.TEST_DeleteAll();
+        ASSERT_TRUE(Save(1) && Save(2));
+        {
+            const FailingCall refused(SystemCall::Rename, "/gameprevious.sav", error);
+            EXPECT_TRUE(Save(3));
+            EXPECT_EQ(refused.Failures(), 1);
+        }
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre("the save before the latest is not kept, as " + Path(File::Current) +
+                                " could not be moved to " + Path(File::Previous) + ": " + std::strerror(error)));
+        EXPECT_EQ(Load(), 3);
+        files::remove(Path(File::Current));
+        EXPECT_EQ(Load(), 1) << "the copy before that";
+    }
+
+    // Damage that could not be set aside holds the previous name, and the turn goes round it.
+    disk.TEST_DeleteAll();
+    ASSERT_TRUE(Save(1));
+    std::filesystem::create_directory(Path(File::Previous));
+    for (int number = 1; number <= knGenerics::MAX_SPARE_NAMES; ++number)
+        folder.Write("gameprevious.sav.unread" + std::to_string(number), "");
+    const std::string unkept = "the save before the latest is not kept, as " + Path(File::Current) +
+                               " could not be moved to " + Path(File::Previous) +
+                               ": a damaged save that could not be set aside has that name";
+    EXPECT_TRUE(Save(2));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a folder had a save's name, and could not be set aside: " +
+                                                  Path(File::Previous) + ": all its 1000 spare names are taken",
+                                              unkept));
+    EXPECT_TRUE(Save(3));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(unkept));
+    EXPECT_EQ(Load(), 3);
+}
+
+// An empty file counts as a missing one at a save as at a load: it is no damage to set aside, and the block takes its
+// name.
+TEST_F(knSaveTest, AnEmptyCurrentFileBesideACopyThatLoadsIsTakenForAMissingOne) {
+    ASSERT_TRUE(Save(1) && Save(2));
+    folder.Write("game.sav", "");
+    EXPECT_EQ(Load(), 1);
+    disk.SetAsideOversizedAndLinks();
+    ASSERT_TRUE(Save(3));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(files::isTaken(Path(File::Current) + ".unread1"));
+    EXPECT_EQ(Load(), 3);
+    files::remove(Path(File::Current));
+    EXPECT_EQ(Load(), 1);
 }
 
 // A copy moved aside is out of the rotation's way whether or not its folder has reached the disk: a power cut would
@@ -399,7 +453,11 @@ TEST_F(knSaveTest, WhicheverOperationsFailTheAnswerTellsWhatWillBeLoaded) {
                 const bool saved = knSave::Save(faulty, Progress(level));
                 expected = saved ? level : expected;
                 ASSERT_EQ(Load(), expected) << "failing " << first << ", then " << second;
-                ASSERT_EQ(log.TakeErrors().size(), saved ? 0u : 1u);
+                // A turn that fails costs the copy before the latest, and says so, but the save is done.
+                if (saved)
+                    ASSERT_THAT(log.TakeErrors(), testing::Each(testing::StartsWith("the save before the latest")));
+                else
+                    ASSERT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("error saving knSaveData: ")));
             }
         }
     }
@@ -442,6 +500,7 @@ TEST_F(knSaveTest, AWriteThatFailsAtAnyByteLeavesNothingThatCouldReplaceACopyTha
             ASSERT_TRUE(Save(1));
             if (onlyPrevious) {
                 ASSERT_EQ(files::rename(Path(File::Current), Path(File::Previous)), files::Move::Done);
+                EXPECT_EQ(Load(), 1);
             }
             {
                 const DiskFullAt full(cut);

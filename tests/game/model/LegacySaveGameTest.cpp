@@ -230,8 +230,8 @@ TEST(LegacyCatchUpTest, NoSaveIsWrittenBeforeTheReminderOfAnUnfinishedImport) {
         EXPECT_EQ(unflushed.Failures(), 1);
     }
     EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre("error saving knSaveData: cannot write " + reminder +
-                            ": its folder could not be flushed to the disk: Input/output error"));
+                ElementsAre("error saving knSaveData: " + reminder +
+                            " is written, but its folder could not be flushed to the disk: Input/output error"));
     EXPECT_FALSE(std::filesystem::exists(game.SaveFolder().Path() + "gzk2.sav"));
 
     EXPECT_TRUE(game.Save().SaveGame());

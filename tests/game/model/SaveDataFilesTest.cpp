@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -30,11 +31,14 @@ void PrintTo(const Fault& fault, std::ostream* out) {
     *out << "call " << static_cast<int>(fault.call) << " on " << fault.file << ": " << std::strerror(fault.error);
 }
 
-/// Every way in which the system fails a read for a moment, on the newest copy.
+/// Every way in which the system fails a read for a moment, on the newest copy. A look shows a plain file, so an open
+/// refused for a reason that describes none is such a failure too.
 std::vector<Fault> FaultsOnTheSave() {
     std::vector<Fault> faults;
     for (const SystemFault& read : FAILED_READS)
         faults.push_back({read.call, read.error, "gzk2.sav"});
+    for (const int noPlainFile : {ELOOP, ENXIO, ENODEV, EISDIR})
+        faults.push_back({SystemCall::Open, noPlainFile, "gzk2.sav"});
     return faults;
 }
 
@@ -139,5 +143,44 @@ TEST_F(SaveDataFilesTest, ALegacySaveThatTheSystemFailsToReadStopsTheStart) {
         EXPECT_FALSE(game.Save().SaveGame());
         game.Kill();
         EXPECT_EQ(ReadFolder(game.SaveFolder().Path()), files);
+    }
+}
+
+// The player copies the save folder of another machine in while the game runs, or the start's look at the newest copy
+// answered that there was none: either way the game never saw that copy. No save pushes it out, each says where it is,
+// and the next start plays from it.
+TEST_F(SaveDataFilesTest, ACopyThatTheGameNeverSawIsPlayedAtTheNextStartAndNoSavePushesItOut) {
+    const std::string line = "error saving knSaveData: " + Path("gzk2.sav") +
+                             " was put there while the game ran, and the game will play from it at its next start";
+    for (const bool copiedIn : {false, true}) {
+        SCOPED_TRACE(copiedIn ? "copied in" : "missed by the look");
+        if (copiedIn) {
+            const TempFolder elsewhere;
+            for (const char* file : {"gzk2.sav", "gzk2previous.sav"})
+                std::filesystem::rename(Path(file), elsewhere.Path() + file);
+            game.LaunchUntilSaveLoaded();
+            EXPECT_EQ(game.Save().GetNbCompletedLevels(), 0);
+            for (const char* file : {"gzk2.sav", "gzk2previous.sav"})
+                std::filesystem::copy_file(elsewhere.Path() + file, Path(file));
+        } else {
+            const FailingCall missed(SystemCall::Stat, "/gzk2.sav", ENOENT);
+            game.LaunchUntilSaveLoaded();
+            EXPECT_EQ(missed.Failures(), 1);
+            EXPECT_EQ(game.Save().GetNbCompletedLevels(), 1) << "the copy before the newest";
+        }
+        const auto files = ReadFolder(game.SaveFolder().Path());
+        for (int save = 0; save < 2; ++save) {
+            EXPECT_FALSE(game.Save().SaveGame());
+            EXPECT_TRUE(game.Save().HasLastSaveFailed());
+            EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(line));
+        }
+        game.Kill();
+        EXPECT_EQ(ReadFolder(game.SaveFolder().Path()), files);
+
+        game.LaunchUntilSaveLoaded();
+        EXPECT_EQ(game.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+        EXPECT_TRUE(game.Save().SaveGame());
+        game.Kill();
+        ExpectToPlayOnFromTheNewestCopy();
     }
 }
