@@ -87,22 +87,6 @@ bool isTaken(const std::string& path) {
     return uninterrupted(::lstat, path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-std::optional<Entry> entryAt(const std::string& path, std::string* why) {
-    struct stat entry {};
-    if (uninterrupted(::lstat, path.c_str(), &entry) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return Entry::Nothing;
-        if (why)
-            *why = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (S_ISREG(entry.st_mode))
-        return Entry::File;
-    if (S_ISDIR(entry.st_mode))
-        return Entry::Folder;
-    return S_ISLNK(entry.st_mode) ? Entry::Link : Entry::Other;
-}
-
 std::optional<std::uint64_t> size(const std::string& path) {
     const std::optional<std::string> file = resolve(path);
     const std::optional<struct stat> status = file ? statusOf(*file) : std::nullopt;

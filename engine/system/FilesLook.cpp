@@ -1,4 +1,5 @@
 #include "engine/system/Files.h"
+#include "engine/system/Uninterrupted.h"
 
 #include <sys/stat.h>
 
@@ -27,11 +28,7 @@ Entry entryOf(mode_t mode) {
 
 std::optional<Look> lookAt(const std::string& path, std::string* why) {
     struct stat entry {};
-    int answer = 0;
-    do
-        answer = ::lstat(path.c_str(), &entry);
-    while (answer != 0 && errno == EINTR);
-    if (answer != 0) {
+    if (uninterrupted(::lstat, path.c_str(), &entry) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return Look{};
         if (why)
@@ -41,6 +38,11 @@ std::optional<Look> lookAt(const std::string& path, std::string* why) {
     return Look{entryOf(entry.st_mode),
                 {static_cast<std::uint64_t>(entry.st_dev), static_cast<std::uint64_t>(entry.st_ino),
                  static_cast<std::uint64_t>(entry.st_size), nanoseconds(entry.st_mtim), nanoseconds(entry.st_ctim)}};
+}
+
+std::optional<Entry> entryAt(const std::string& path, std::string* why) {
+    const std::optional<Look> look = lookAt(path, why);
+    return look ? std::optional(look->entry) : std::nullopt;
 }
 
 } // namespace engine::files

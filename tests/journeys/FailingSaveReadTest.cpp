@@ -1,7 +1,3 @@
-#include "framework/save/knSave.h"
-#include "framework/save/knSaveRWWrapperVector.h"
-#include "framework/save/knScramble.h"
-#include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "tests/support/RealGame.h"
 
@@ -33,31 +29,12 @@ constexpr Injection ON_THE_SAVE[] = {
 
 class FailingSaveReadTest : public testing::Test {
 protected:
-    /// The newest copy holds the opening levels, and the copy before it a single level of another pack.
-    FailingSaveReadTest() {
-        real.twin.StartAsReturningPlayer();
-        real.TakeSaveFromTwin();
-        SaveData older;
-        older.AddCompletedLevel(Packs::Get->GetPack("B"), 0);
-        engine::Bytes block;
-        knSaveRWWrapperVector memory(block);
-        knSave::Save(memory, older);
-        knScramble(block);
-        EXPECT_TRUE(engine::files::write(File("gzk2previous.sav"), block));
-    }
+    FailingSaveReadTest() { real.TakeSaveAndAnOlderCopy(); }
 
     std::string File(const char* name) const { return real.SaveFolder() + name; }
 
-    /// The tracer's words: the first such call of each thread on the file fails, and no other call anywhere.
     ChildProcess::Words Tracer(const Injection& injection, const ChildProcess::Words& options) const {
-        const std::string call = injection.call;
-        ChildProcess::Words words{"strace", "-f",
-                                  "-o",     "/dev/null",
-                                  "-P",     File("gzk2.sav"),
-                                  "-e",     "trace=" + call,
-                                  "-e",     "inject=" + call + ":error=" + injection.name + ":when=1"};
-        words.insert(words.begin() + 1, options.begin(), options.end());
-        return words;
+        return real.FailingFirstCall("gzk2.sav", injection.call, injection.name, options);
     }
 
     void ExpectToPlayOnFromTheNewestCopy() {

@@ -1,7 +1,3 @@
-#include "framework/save/knSave.h"
-#include "framework/save/knSaveRWWrapperVector.h"
-#include "framework/save/knScramble.h"
-#include "game/model/Packs.h"
 #include "game/model/SaveData.h"
 #include "tests/support/RealGameTest.h"
 
@@ -21,32 +17,6 @@ constexpr const char* SAVES[] = {"gzk2.sav", "gzk2previous.sav"};
 class KeptCopiesTest : public RealGameTest {
 protected:
     std::string File(const char* name) const { return real.SaveFolder() + name; }
-
-    /// The newest copy holds the opening levels, and the one before it a single level of another pack.
-    void BecomeReturningPlayerWithAnOlderCopy() {
-        twin.StartAsReturningPlayer();
-        real.TakeSaveFromTwin();
-        SaveData older;
-        older.AddCompletedLevel(Packs::Get->GetPack("B"), 0);
-        engine::Bytes block;
-        knSaveRWWrapperVector memory(block);
-        knSave::Save(memory, older);
-        knScramble(block);
-        ASSERT_TRUE(engine::files::write(File("gzk2previous.sav"), block));
-    }
-
-    /// The tracer's words: the first call of one of `calls` on the file fails with `error` in each thread, and no
-    /// other call anywhere.
-    ChildProcess::Words Tracer(const char* file, const std::string& calls, const char* error,
-                               const ChildProcess::Words& options) const {
-        ChildProcess::Words words{"strace", "-f",
-                                  "-o",     "/dev/null",
-                                  "-P",     File(file),
-                                  "-e",     "trace=" + calls,
-                                  "-e",     "inject=" + calls + ":error=" + error + ":when=1"};
-        words.insert(words.begin() + 1, options.begin(), options.end());
-        return words;
-    }
 
     int CompletedLevelsAtTheNextStart() {
         real.GiveSaveToTwin();
@@ -97,13 +67,13 @@ TEST_F(KeptCopiesTest, APlayersFolderCopiedInWhileTheGameRunsOutlivesTwoQuits) {
 // The look at the newest copy shows a plain file, so an open refused for a reason that describes none is the system's
 // trouble, and the start stops as for a failing disk, rather than take the copy for an empty one and play afresh.
 TEST_F(KeptCopiesTest, AnOpenRefusedForAReasonThatDescribesNoPlainFileStopsTheStart) {
-    BecomeReturningPlayerWithAnOlderCopy();
+    real.TakeSaveAndAnOlderCopy();
     for (const auto& [error, name] : {std::pair(ELOOP, "ELOOP"), std::pair(ENXIO, "ENXIO"), std::pair(ENODEV, "ENODEV"),
                                       std::pair(EISDIR, "EISDIR")}) {
         SCOPED_TRACE(name);
         const auto files = real.ReadSaveFolder();
         // Quiet, as its stderr is the game's.
-        real.starter = Tracer("gzk2.sav", "openat", name, {"-qq"});
+        real.starter = real.FailingFirstCall("gzk2.sav", "openat", name, {"-qq"});
         game = real.Launch({"SDL_VIDEODRIVER=offscreen"});
         EXPECT_EQ(game->Wait(), EXIT_FAILURE) << game->Errors();
         EXPECT_EQ(game->Errors(),
@@ -118,12 +88,13 @@ TEST_F(KeptCopiesTest, AnOpenRefusedForAReasonThatDescribesNoPlainFileStopsTheSt
 // from the current name: the newest copy's turn to the previous name. The quit's block takes the current name all the
 // same, and loads.
 TEST_F(KeptCopiesTest, AQuitWhoseTurnFailsKeepsTheLatestAndSaysThatTheCopyBeforeIsLost) {
-    BecomeReturningPlayerWithAnOlderCopy();
+    real.TakeSaveAndAnOlderCopy();
     const std::optional<engine::Bytes> older = engine::files::read(File("gzk2previous.sav"));
     for (const auto& [error, name] : {std::pair(EIO, "EIO"), std::pair(ENOSPC, "ENOSPC")}) {
         SCOPED_TRACE(name);
         game = real.LaunchUntilSaveRead();
-        ChildProcess tracer(Tracer("gzk2.sav", "rename,renameat,renameat2", name, {"-p", std::to_string(game->Id())}));
+        ChildProcess tracer(
+            real.FailingFirstCall("gzk2.sav", "rename,renameat,renameat2", name, {"-p", std::to_string(game->Id())}));
         // It says when it has joined.
         ASSERT_TRUE(WaitUntil([&] { return tracer.Errors().find("attached") != std::string::npos; }))
             << tracer.Errors();

@@ -1,7 +1,12 @@
 #include "tests/support/RealGame.h"
 
 #include "engine/system/Files.h"
+#include "framework/save/knSave.h"
+#include "framework/save/knSaveRWWrapperVector.h"
+#include "framework/save/knScramble.h"
 #include "game/model/Level.h"
+#include "game/model/Packs.h"
+#include "game/model/SaveData.h"
 #include "game/play/GMGame.h"
 #include "platform/desktop/FolderLock.h"
 #include "tests/support/FolderContents.h"
@@ -96,6 +101,29 @@ void RealGame::TakeSaveFromTwin() {
 void RealGame::GiveSaveToTwin() {
     twin.Kill();
     Mirror(SaveFolder(), twin.SaveFolder().Path());
+}
+
+void RealGame::TakeSaveAndAnOlderCopy() {
+    twin.StartAsReturningPlayer();
+    TakeSaveFromTwin();
+    SaveData older;
+    older.AddCompletedLevel(Packs::Get->GetPack("B"), 0);
+    Bytes block;
+    knSaveRWWrapperVector memory(block);
+    knSave::Save(memory, older);
+    knScramble(block);
+    EXPECT_TRUE(files::write(SaveFolder() + "gzk2previous.sav", block));
+}
+
+ChildProcess::Words RealGame::FailingFirstCall(const std::string& name, const std::string& calls,
+                                               const std::string& error, const ChildProcess::Words& options) const {
+    ChildProcess::Words words{"strace", "-f",
+                              "-o",     "/dev/null",
+                              "-P",     SaveFolder() + name,
+                              "-e",     "trace=" + calls,
+                              "-e",     "inject=" + calls + ":error=" + error + ":when=1"};
+    words.insert(words.begin() + 1, options.begin(), options.end());
+    return words;
 }
 
 void RealGame::Click(std::string_view path) {

@@ -55,6 +55,15 @@ public:
     /// Ends the twin, and gives its next launch the files that the player has now.
     void GiveSaveToTwin();
 
+    /// Gives the player the twin's progress of a returning player as the newest copy, and a single level of another
+    /// pack as the copy before it.
+    void TakeSaveAndAnOlderCopy();
+
+    /// The words of a tracer that makes the first call of `calls` on the save file `name` fail with `error` in each
+    /// thread, and no other call anywhere. `options` go first: "-p" and the game's id join a game that runs.
+    ChildProcess::Words FailingFirstCall(const std::string& name, const std::string& calls, const std::string& error,
+                                         const ChildProcess::Words& options) const;
+
     // Moves, made in both
 
     void Click(std::string_view path);

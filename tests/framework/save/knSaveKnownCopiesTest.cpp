@@ -4,6 +4,7 @@
 #include "framework/save/knSave.h"
 #include "framework/save/knSaveRWWrapperFilename.h"
 #include "framework/save/knSerializable.h"
+#include "tests/framework/save/Progress.h"
 #include "tests/support/FailingCall.h"
 #include "tests/support/FolderContents.h"
 #include "tests/support/LogCapture.h"
@@ -24,16 +25,8 @@ using engine::Bytes;
 using testing::ElementsAre;
 using File = knSaveRWWrapperFilename::EFileName;
 
-constexpr int NOTHING = -1;
-constexpr int EVERY_TIME = std::numeric_limits<int>::max();
 /// The level of the copy from elsewhere.
 constexpr int THEIRS = 7;
-
-struct Progress : knSerializable {
-    int level;
-
-    explicit Progress(int initial = NOTHING) : level(initial) { _AddField("level", level); }
-};
 
 class knSaveKnownCopiesTest : public testing::Test {
 protected:
@@ -125,14 +118,14 @@ TEST_F(knSaveKnownCopiesTest, ACopyThatTheStartsLookMissedIsKeptForTheNextStart)
 TEST_F(knSaveKnownCopiesTest, TheGamesOwnCopiesPutBackAreKnownByTheirBytes) {
     ASSERT_TRUE(Save(1) && Save(2));
     {
-        const FailingCall unread(SystemCall::Read, "/gameprevious.sav", EIO, EVERY_TIME);
+        const FailingCall unread(SystemCall::Read, "/gameprevious.sav", EIO, FailingCall::EVERY_TIME);
         EXPECT_TRUE(Save(3));
         EXPECT_EQ(unread.Failures(), 0);
     }
     CopyBackIn(File::Current);
     CopyBackIn(File::Previous);
     {
-        const FailingCall unread(SystemCall::Read, "/gameprevious.sav", EIO, EVERY_TIME);
+        const FailingCall unread(SystemCall::Read, "/gameprevious.sav", EIO, FailingCall::EVERY_TIME);
         EXPECT_FALSE(Save(4));
         EXPECT_EQ(unread.Failures(), 1);
     }

@@ -3,6 +3,7 @@
 #include "framework/save/knSaveRWWrapperFilename.h"
 #include "framework/save/knSaveRWWrapperVector.h"
 #include "framework/save/knSerializable.h"
+#include "tests/framework/save/Progress.h"
 #include "tests/support/DiskFullAt.h"
 #include "tests/support/FailingCall.h"
 #include "tests/support/LogCapture.h"
@@ -29,19 +30,12 @@ using testing::AnyOf;
 using testing::Eq;
 
 constexpr File FILES[] = {File::Current, File::New, File::Previous};
-constexpr int NOTHING = -1;
 constexpr unsigned RUNS = 40;
 constexpr int STEPS = 60;
 /// Past the end of any block, so that some writes that are to fail at a byte succeed.
 constexpr std::size_t MOST_BYTES = 24;
 /// A save moves a file at most three times: the latest copy to safety, then the two turns.
 constexpr std::size_t MOST_MOVES = 3;
-
-struct Progress : knSerializable {
-    int level;
-
-    explicit Progress(int initial = NOTHING) : level(initial) { _AddField("level", level); }
-};
 
 /// How one save goes wrong.
 enum class Fault { None = 0, DiskFull = 1, PowerCutInWrite = 2, PowerCutAtMove = 3, MoveRefused = 4, SystemFails = 5 };

@@ -8,6 +8,7 @@
 #include "framework/save/knScramble.h"
 #include "framework/save/knSerializable2DArray.h"
 #include "framework/save/knSerializer.h"
+#include "tests/framework/save/Progress.h"
 #include "tests/support/DiskFullAt.h"
 #include "tests/support/FailingCall.h"
 #include "tests/support/HeldToPermissions.h"
@@ -31,15 +32,6 @@ namespace files = engine::files;
 using engine::Bytes;
 using testing::ElementsAre;
 using File = knSaveRWWrapperFilename::EFileName;
-
-constexpr int NOTHING = -1;
-constexpr int EVERY_TIME = std::numeric_limits<int>::max();
-
-struct Progress : knSerializable {
-    int level;
-
-    explicit Progress(int initial = NOTHING) : level(initial) { _AddField("level", level); }
-};
 
 /// Fails the file operations whose bits are set in `failing`, the first operation being bit 0; failing all from one
 /// on is a power cut. A write that fails leaves half its bytes behind.
@@ -214,7 +206,7 @@ TEST_F(knSaveTest, ASaveCountsAsDoneOnlyWhenItsFolderHasReachedTheDisk) {
         disk.TEST_DeleteAll();
         ASSERT_TRUE(Save(1));
         {
-            const FailingCall fault(call, folder.Name(), error, EVERY_TIME);
+            const FailingCall fault(call, folder.Name(), error, FailingCall::EVERY_TIME);
             EXPECT_FALSE(Save(2));
             EXPECT_EQ(fault.Failures(), 2);
         }
@@ -243,7 +235,7 @@ TEST_F(knSaveTest, ASaveWithNoCurrentCopyLeavesThePreviousOneUnread) {
             ASSERT_EQ(::mkfifo(Path(File::Current).c_str(), 0600), 0);
         }
         {
-            const FailingCall failing(SystemCall::Read, "/gameprevious.sav", EIO, EVERY_TIME);
+            const FailingCall failing(SystemCall::Read, "/gameprevious.sav", EIO, FailingCall::EVERY_TIME);
             EXPECT_TRUE(Save(3));
             EXPECT_EQ(failing.Failures(), 0);
         }
@@ -258,7 +250,7 @@ TEST_F(knSaveTest, ASaveWithNoCurrentCopyLeavesThePreviousOneUnread) {
 TEST_F(knSaveTest, ABlockLeftUnderTheNewNameHasItsFolderFlushedToo) {
     {
         // A move refused onto a free current name.
-        const FailingCall refused(SystemCall::Rename, "game.sav", EPERM, EVERY_TIME);
+        const FailingCall refused(SystemCall::Rename, "game.sav", EPERM, FailingCall::EVERY_TIME);
         const FailingCall fault(SystemCall::Fsync, folder.Name(), EIO);
         EXPECT_FALSE(Save(1));
         EXPECT_EQ(refused.Failures(), 1);
