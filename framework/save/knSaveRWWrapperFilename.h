@@ -80,9 +80,12 @@ private:
     bool _Exists(EFileName file) const;
     /// Nothing when the system could not read the file; the load stops there.
     std::optional<Copy> _Read(EFileName file, engine::Bytes& block);
+    /// The same, with no word to the load: `why` receives the system's reason.
+    std::optional<Copy> _ReadCopy(EFileName file, engine::Bytes& block, std::string& why) const;
     /// What a load learnt of a name: what it read there, or what a look shows of one that it has not read.
     void _KnowLoaded(EFileName file, Copy copy, const engine::Bytes& block);
-    void _KnowUnread(EFileName after);
+    /// `found` is what the load found under `after`.
+    void _KnowUnread(EFileName after, Copy found);
     /// The same for a save, which fails with the reason. A copy is read once a save, and its moves are followed.
     std::optional<Copy> _Look(EFileName file);
     bool _SetAsideOne(EFileName file, Copy damage);

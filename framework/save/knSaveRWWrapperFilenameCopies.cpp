@@ -31,7 +31,7 @@ bool knSaveRWWrapperFilename::Load(engine::Bytes& block) {
         _found[_current] = *copy;
         _KnowLoaded(_current, *copy, block);
         if (*copy == Copy::Whole || *copy == Copy::Unmatched || *copy == Copy::NotJson) {
-            _KnowUnread(_current);
+            _KnowUnread(_current, *copy);
             _may_try_again = _current != EFileName::Previous;
             if (_may_try_again)
                 _NextCurrent();
@@ -47,9 +47,18 @@ bool knSaveRWWrapperFilename::CanTryAgain() {
 }
 
 std::optional<Copy> knSaveRWWrapperFilename::_Read(EFileName file, engine::Bytes& block) {
+    std::string why;
+    const std::optional<Copy> copy = _ReadCopy(file, block, why);
+    if (!copy) {
+        _unread_file = _ComputeFileName(file);
+        _unread_reason = why;
+    }
+    return copy;
+}
+
+std::optional<Copy> knSaveRWWrapperFilename::_ReadCopy(EFileName file, engine::Bytes& block, std::string& why) const {
     const std::string path = _ComputeFileName(file);
     engine::files::ReadFailure failure = engine::files::ReadFailure::Missing;
-    std::string why;
     if (std::optional<engine::Bytes> stored =
             engine::files::read(path, MAX_SAVE_SIZE, &failure, &why, engine::files::Links::Refused)) {
         // Only a file read whole and found to hold no byte is empty.
@@ -92,8 +101,6 @@ std::optional<Copy> knSaveRWWrapperFilename::_Read(EFileName file, engine::Bytes
     case engine::files::ReadFailure::Failed:
         break;
     }
-    _unread_file = path;
-    _unread_reason = why;
     return std::nullopt;
 }
 

@@ -74,15 +74,25 @@ void knSaveRWWrapperFilename::_KnowLoaded(EFileName file, Copy copy, const engin
     knSaveKnownCopies::Saw(path, look, copy == Copy::Whole ? std::optional(block) : std::nullopt);
 }
 
-// The names that the load did not read are known by their look. One that can't be looked at stays unknown, so that
-// the first save takes it as it finds it, rather than have every save of the run refuse a copy that was there all
-// along.
-void knSaveRWWrapperFilename::_KnowUnread(EFileName after) {
+// The names that the load did not read are known by their look and, once it has found the copy that it plays, by
+// what they hold: read once here, so that a copy put there later is told from the one found by its bytes, whatever
+// happened to the file meanwhile (its permissions or times changed, a second link made by a backup, a file system that
+// numbers its files afresh). One whose read fails is known by its look alone, and the start goes on, as it has what it
+// plays. One that can't be looked at stays unknown, so that the first save takes it as it finds it, rather than have
+// every save of the run refuse a copy that was there all along.
+void knSaveRWWrapperFilename::_KnowUnread(EFileName after, Copy found) {
     for (int next = static_cast<int>(after) + 1; next < static_cast<int>(EFileName::NoneLeft); ++next) {
-        const std::string path = _ComputeFileName(static_cast<EFileName>(next));
-        if (const std::optional<engine::files::Look> look = engine::files::lookAt(path))
-            knSaveKnownCopies::Saw(path, look, std::nullopt);
-        else
+        const EFileName file = static_cast<EFileName>(next);
+        const std::string path = _ComputeFileName(file);
+        const std::optional<engine::files::Look> look = engine::files::lookAt(path);
+        if (!look) {
             knSaveKnownCopies::Forget(path);
+            continue;
+        }
+        engine::Bytes block;
+        std::string why;
+        const bool whole = found == Copy::Whole && look->entry == engine::files::Entry::File &&
+                           _ReadCopy(file, block, why) == Copy::Whole;
+        knSaveKnownCopies::Saw(path, look, whole ? std::optional(std::move(block)) : std::nullopt);
     }
 }

@@ -1,6 +1,10 @@
 #include "game/model/SaveData.h"
 #include "tests/support/RealGameTest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +65,26 @@ TEST_F(KeptCopiesTest, APlayersFolderCopiedInWhileTheGameRunsOutlivesTwoQuits) {
     ExpectCleanExit();
     EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), engine::files::read(oldMachine.Path() + "gzk2.sav"))
         << "the player's copy is the one before the latest";
+    EXPECT_EQ(CompletedLevelsAtTheNextStart(), GameDriver::NB_OPENING_LEVELS);
+}
+
+// A backup that links the copy before the latest, or a change of its permissions or times, leaves its bytes as the
+// start found them: it is still the game's own, and the quit gives the newest copy its turn to that name as usual.
+TEST_F(KeptCopiesTest, AChangeOfTheCopyBeforeTheLatestThatLeavesItsBytesBeIsNoCopyFromOutside) {
+    real.TakeSaveAndAnOlderCopy();
+    real.GiveSaveToTwin();
+    twin.Start();
+    game = real.LaunchInWindow();
+    ASSERT_TRUE(Sees(real.Shows("play")));
+    const std::string previous = File("gzk2previous.sav");
+    const TempFolder backup;
+    ASSERT_EQ(::chmod(previous.c_str(), 0600), 0);
+    ASSERT_EQ(::link(previous.c_str(), (backup.Path() + "gzk2previous.sav").c_str()), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, previous.c_str(), nullptr, 0), 0);
+    const std::optional<engine::Bytes> latest = engine::files::read(File("gzk2.sav"));
+    real.Display().CloseWindow();
+    ExpectCleanExit();
+    EXPECT_EQ(engine::files::read(previous), latest);
     EXPECT_EQ(CompletedLevelsAtTheNextStart(), GameDriver::NB_OPENING_LEVELS);
 }
 

@@ -10,11 +10,16 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <utility>
 
 // A copy that loads and that the game never saw, put under one of the save's names while it runs: the player's progress
 // copied in from another machine, say. No save may replace it or push it out, and the player is told where it is.
@@ -134,6 +139,28 @@ TEST_F(knSaveKnownCopiesTest, TheGamesOwnCopiesPutBackAreKnownByTheirBytes) {
     EXPECT_TRUE(Save(4));
     EXPECT_EQ(Load(), 4);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// What the start found under the names that it did not load from is known by its bytes too, so a change of the file
+// that leaves them be (its permissions, a second link, its times, as backup tools make) is no copy from outside.
+TEST_F(knSaveKnownCopiesTest, TheGamesOwnCopiesAreKnownAfterAChangeThatLeavesTheirBytesBe) {
+    const std::pair<const char*, std::function<void(const std::string&)>> changes[] = {
+        {"permissions", [](const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0600), 0); }},
+        {"a second link",
+         [](const std::string& path) { ASSERT_EQ(::link(path.c_str(), (path + ".kept").c_str()), 0); }},
+        {"times", [](const std::string& path) { ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        disk.TEST_DeleteAll();
+        ASSERT_TRUE(Save(1) && Save(2));
+        ASSERT_EQ(Load(), 2);
+        make(Path(File::Previous));
+        EXPECT_TRUE(Save(3));
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        files::remove(Path(File::Current));
+        EXPECT_EQ(Load(), 2) << "the copy before the latest";
+    }
 }
 
 // The cause may be a single byte: a copy put there that doesn't load is taken for damage, as one of the game's own is.
