@@ -104,17 +104,16 @@ bool knSaveRWWrapperFilename::_Rotate() {
         const std::optional<Copy> previous = _IsDamage(*current) ? _Look(EFileName::Previous) : Copy::None;
         if (!previous)
             return false;
-        // The flush that ends the save covers this move too, as it is in the same folder.
-        std::string why;
-        if (_IsStuck(EFileName::Previous)) {
-            if (*current == Copy::Whole)
-                unkept = _Unkept(STUCK);
-        } else if (*current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole)) {
-            if (_Move(EFileName::Current, EFileName::Previous, why) == Move::Failed)
-                unkept = _Unkept(why);
-        } else if (_IsDamage(*current)) {
+        // The flush that ends the save covers this move too, as it is in the same folder. A damaged current copy
+        // that can't have its turn is set aside rather than written over, as when the previous one loads.
+        const bool turns = *current == Copy::Whole || (_IsDamage(*current) && *previous != Copy::Whole);
+        const bool stuck = _IsStuck(EFileName::Previous);
+        std::string why = stuck ? STUCK : "";
+        const bool turned = turns && !stuck && _Move(EFileName::Current, EFileName::Previous, why) != Move::Failed;
+        if (!turned && *current == Copy::Whole)
+            unkept = _Unkept(why);
+        else if (!turned && _IsDamage(*current))
             _SetAsideOne(EFileName::Current, *current);
-        }
     }
     // A load passes over a damaged current file to the new one, so the block can stay where it is; and so can a block
     // that no current file hides. The write made that name, which has yet to reach the disk.

@@ -295,6 +295,20 @@ TEST_F(knSaveTest, ATurnThatFailsCostsTheCopyBeforeTheLatestAndSaysSo) {
         EXPECT_EQ(Load(), 1) << "the copy before that";
     }
 
+    // A damaged current copy whose turn fails is no save that loads, and is set aside rather than written over.
+    disk.TEST_DeleteAll();
+    ASSERT_TRUE(Save(1));
+    folder.Write("game.sav", "garbled");
+    {
+        const FailingCall refused(SystemCall::Rename, "/gameprevious.sav", EIO);
+        EXPECT_TRUE(Save(2));
+        EXPECT_EQ(refused.Failures(), 1);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a save's integrity value does not match its text, and is kept as " +
+                                              Path(File::Current) + ".unread1"));
+    EXPECT_EQ(files::read(Path(File::Current) + ".unread1"), Bytes({'g', 'a', 'r', 'b', 'l', 'e', 'd'}));
+    EXPECT_EQ(Load(), 2);
+
     // Damage that could not be set aside holds the previous name, and the turn goes round it.
     disk.TEST_DeleteAll();
     ASSERT_TRUE(Save(1));
