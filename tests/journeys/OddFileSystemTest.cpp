@@ -1,4 +1,5 @@
 #include "game/model/SaveData.h"
+#include "tests/support/Paths.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
@@ -145,4 +146,17 @@ TEST_F(OddFileSystemTest, AQuitOnAFileSystemWithoutFlushForFoldersSavesAndSaysNo
             ExpectProgressKept();
         }
     }
+}
+
+// The game's own data may lie on such a file system too: with every call on the data folder and its files interrupted
+// once, the start finds the folder and reads every file, the sounds too, and says nothing.
+TEST_F(OddFileSystemTest, AStartWithEveryCallOnItsDataInterruptedOnceSaysNothing) {
+    const std::string data = Paths::Data();
+    std::vector<std::string> paths{data, data.substr(0, data.size() - 1)};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+        paths.push_back(entry.path());
+    real.starter = Tracer({INTERRUPTIONS}, paths);
+    EXPECT_EQ(PlayOnce(), "");
+    real.starter.clear();
+    ExpectProgressKept();
 }
