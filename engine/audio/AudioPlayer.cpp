@@ -125,16 +125,17 @@ Mix_Chunk* AudioPlayer::loadEffect(const std::string& file) {
     if (!isNew)
         return chunk.get();
 
-    std::optional<std::string> path = files::resolve(file);
-    // The mixer decodes a whole file into memory; one beyond any real sound is damage.
-    if (path && files::size(*path).value_or(0) > files::MAX_DATA_FILE_SIZE)
-        path.reset();
-    if (path && !openDevice())
+    // The mixer is handed the bytes rather than the name, as its own reading of a file takes a call that a signal
+    // interrupts for a file that is not there, and keeps the system's reason to itself. The mixer decodes a whole file
+    // into memory; one beyond any real sound is damage.
+    std::string why;
+    const std::optional<Bytes> bytes = files::read(file, files::MAX_DATA_FILE_SIZE, nullptr, &why);
+    if (bytes && !openDevice())
         return nullptr;
-    if (path)
-        chunk.reset(Mix_LoadWAV(path->c_str()));
+    if (bytes && !bytes->empty())
+        chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
     if (!chunk)
-        log::error("cannot read the sound " + file);
+        log::error("cannot read the sound " + file + (why.empty() ? "" : ": " + why));
     return chunk.get();
 }
 

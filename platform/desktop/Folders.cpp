@@ -1,5 +1,9 @@
 #include "platform/desktop/Folders.h"
 
+#include "engine/system/Uninterrupted.h"
+
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,10 +24,16 @@ std::string UserFolder(const char* variable, const char* belowHome) {
     return base.empty() ? "" : base / "brox/";
 }
 
+/// A look that a signal interrupts is made again, as the library's own look would take it for no folder.
+bool IsFolder(const fs::path& path) {
+    struct stat status {};
+    return engine::files::uninterrupted(::stat, path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::string DataFolder(const fs::path& executable) {
     for (const char* place : {"data/", "../share/brox/data/"}) {
         const fs::path folder = (executable.parent_path() / place).lexically_normal();
-        if (std::error_code error; folder.is_absolute() && fs::is_directory(folder, error))
+        if (folder.is_absolute() && IsFolder(folder))
             return folder;
     }
     return {};

@@ -1,4 +1,5 @@
 #include "game/model/SaveData.h"
+#include "tests/support/Paths.h"
 #include "tests/support/RealGame.h"
 
 #include <gmock/gmock.h>
@@ -44,7 +45,7 @@ protected:
         // The folder is named with its slash, as the game names it in some calls, and without, as in others.
         if (paths.empty())
             paths = {folder,
-                     folder.substr(0, folder.size() - 1),
+                     WithoutSlash(folder),
                      File("brox.lock"),
                      File("gzk2.sav"),
                      File("gzk2new.sav"),
@@ -137,12 +138,25 @@ TEST_F(OddFileSystemTest, AQuitOnAFileSystemWithoutFlushForFoldersSavesAndSaysNo
         for (const char* when : {"1", "2", "1+"}) {
             SCOPED_TRACE(std::string(error) + " at flush " + when);
             const std::optional<engine::Bytes> latest = engine::files::read(File("gzk2.sav"));
-            real.starter = Tracer({{"-e", std::string("inject=fsync:error=") + error + ":when=" + when}},
-                                  {folder.substr(0, folder.size() - 1)});
+            real.starter =
+                Tracer({{"-e", std::string("inject=fsync:error=") + error + ":when=" + when}}, {WithoutSlash(folder)});
             EXPECT_EQ(PlayOnce(), "");
             EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), latest) << "the copies did not turn";
             real.starter.clear();
             ExpectProgressKept();
         }
     }
+}
+
+// The game's own data may lie on such a file system too: with every call on the data folder and its files interrupted
+// once, the start finds the folder and reads every file, the sounds too, and says nothing.
+TEST_F(OddFileSystemTest, AStartWithEveryCallOnItsDataInterruptedOnceSaysNothing) {
+    const std::string data = Paths::Data();
+    std::vector<std::string> paths{data, WithoutSlash(data)};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+        paths.push_back(entry.path());
+    real.starter = Tracer({INTERRUPTIONS}, paths);
+    EXPECT_EQ(PlayOnce(), "");
+    real.starter.clear();
+    ExpectProgressKept();
 }

@@ -28,10 +28,11 @@ export PATH=$project/bin:$PATH
 source scripts/setup.sh
 
 failures=0
+# expect_configured WHAT TIMES [COMMAND]: the command, build by default, configures the folder that many times and builds.
 expect_configured() {
-    local what=$1 expected=$2 configured
+    local what=$1 expected=$2 command=${3-build} configured
     : >calls
-    build release
+    "$command" release
     configured=$(grep -c -- '^--preset release' calls || true)
     if [[ $configured != "$expected" ]]; then
         echo "FAILED: $what: configured $configured times, not $expected" >&2
@@ -50,20 +51,10 @@ echo '{"version": 3}' >CMakeUserPresets.json
 expect_configured "a user's presets added" 1
 rm build/release/build.ninja
 expect_configured "a folder without its build file" 1
-expect_tests_configured() {
-    local what=$1 expected=$2 configured
-    : >calls
-    build_tests release
-    configured=$(grep -c -- '^--preset release' calls || true)
-    if [[ $configured != "$expected" ]]; then
-        echo "FAILED: $what: configured $configured times, not $expected" >&2
-        failures=$((failures + 1))
-    fi
-}
-expect_tests_configured "the tests wanted of a folder configured without them" 1
+expect_configured "the tests wanted of a folder configured without them" 1 build_tests
 mkdir -p build/release/tests
 touch build/release/tests/CTestTestfile.cmake
-expect_tests_configured "the tests wanted of a folder that has them" 0
+expect_configured "the tests wanted of a folder that has them" 0 build_tests
 touch fails
 echo '{"version": 3, "one": 3}' >CMakePresets.json
 : >calls

@@ -3,6 +3,11 @@
 #include <string>
 #include <string_view>
 
+/// A folder's path, which ends with a slash, without it: the name that a call on the folder itself is given.
+inline std::string WithoutSlash(std::string_view folder) {
+    return std::string(folder.substr(0, folder.size() - 1));
+}
+
 /// A fresh folder that is removed, with everything in it, when the object goes.
 class TempFolder {
 public:
@@ -13,8 +18,8 @@ public:
 
     /// Absolute, ending with a slash.
     const std::string& Path() const { return _path; }
-    /// The same without the slash: the name that a call on the folder itself is given.
-    std::string Name() const { return _path.substr(0, _path.size() - 1); }
+    /// The same without the slash.
+    std::string Name() const { return WithoutSlash(_path); }
 
     /// Writes a file, making the folders of `name` as needed, and returns its full path.
     std::string Write(const std::string& name, std::string_view content) const;

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioPlayer.h"
 
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/FailingCall.h"
 #include "tests/support/ScopedVariable.h"
+
+#include <cstring>
 
 using namespace engine;
 using namespace std::string_literals;
@@ -50,6 +53,16 @@ TEST_F(AudioPlayerTest, AMissingOrDamagedSoundIsOneError) {
         audio.playEffect(file);
         ExpectOneError(file);
     }
+
+    // A read that the system failed says why, and one that a signal interrupted is made again.
+    const FailingCall failing(SystemCall::Read, "long.wav", EIO);
+    audio.preloadEffect("long.wav");
+    ExpectOneError("long.wav: " + std::string(std::strerror(EIO)));
+    const FailingCall interrupted(SystemCall::Read, "short.wav", EINTR);
+    temp.Write("short.wav", temp.Read("long.wav"));
+    audio.playEffect("short.wav");
+    EXPECT_EQ(audio.getSoundingCount(), 1);
+    EXPECT_EQ(interrupted.Failures(), 1);
 }
 
 TEST_F(AudioPlayerTest, WithoutADeviceItIsSilentAndSaysSoInOneLine) {

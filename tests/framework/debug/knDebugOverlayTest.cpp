@@ -126,7 +126,7 @@ TEST_F(knDebugOverlay, SettingsThatCannotBeWrittenSayWhyAndLeaveTheOldOnes) {
 TEST_F(knDebugOverlay, SettingsWhoseFolderCannotBeFlushedSayWhy) {
     const std::string& folder = app.SaveFolder().Path();
     {
-        const FailingCall fault(SystemCall::Fsync, folder.substr(0, folder.size() - 1), EIO);
+        const FailingCall fault(SystemCall::Fsync, app.SaveFolder().Name(), EIO);
         overlay.TogglePage("Logs");
         app->AdvanceSeconds(1.1f);
         EXPECT_EQ(fault.Failures(), 1);

@@ -224,8 +224,7 @@ TEST(LegacyCatchUpTest, NoSaveIsWrittenBeforeTheReminderOfAnUnfinishedImport) {
 
     std::filesystem::remove(reminder);
     {
-        const std::string& folder = game.SaveFolder().Path();
-        const FailingCall unflushed(SystemCall::Fsync, folder.substr(0, folder.size() - 1), EIO);
+        const FailingCall unflushed(SystemCall::Fsync, game.SaveFolder().Name(), EIO);
         EXPECT_FALSE(game.Save().SaveGame());
         EXPECT_EQ(unflushed.Failures(), 1);
     }

@@ -1,5 +1,6 @@
 #include "platform/desktop/Folders.h"
 
+#include "tests/support/FailingCall.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
@@ -13,6 +14,11 @@ TEST(FoldersTest, FindsTheDataInABuildTreeAndInAnInstallation) {
     EXPECT_EQ(Folders::Find(executable).data, temp.Path() + "share/brox/data/");
     temp.Write("bin/data/version", "1");
     EXPECT_EQ(Folders::Find(executable).data, temp.Path() + "bin/data/");
+
+    // A look that a signal interrupts has seen nothing, and is made again.
+    const FailingCall interrupted(SystemCall::Stat, "bin/data/", EINTR);
+    EXPECT_EQ(Folders::Find(executable).data, temp.Path() + "bin/data/");
+    EXPECT_EQ(interrupted.Failures(), 1);
 }
 
 TEST(FoldersTest, FollowsTheXdgVariablesAndFallsBackOnTheHomeFolder) {
