@@ -27,7 +27,6 @@ protected:
     HostileSaveFolderTest() {
         real.twin.StartAsReturningPlayer();
         real.TakeSaveFromTwin();
-        runs = real.twin.Save().nb_runs;
     }
 
     std::string File(const std::string& name) const { return real.SaveFolder() + name; }
@@ -46,18 +45,7 @@ protected:
             EXPECT_EQ(game->Errors(), "Error: " + error + "\n");
     }
 
-    /// The progress is all there, and the game's run was saved.
-    void ExpectProgressKept() {
-        real.GiveSaveToTwin();
-        real.twin.LaunchUntilSaveLoaded();
-        EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
-        EXPECT_EQ(real.twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's";
-        // The twin's own run is not saved.
-        runs = real.twin.Save().nb_runs - 1;
-    }
-
     RealGame real;
-    int runs = 0;
 };
 
 TEST_F(HostileSaveFolderTest, AHugeSaveIsSetAsideAndTheIntactPreviousOneIsPlayed) {
@@ -66,7 +54,7 @@ TEST_F(HostileSaveFolderTest, AHugeSaveIsSetAsideAndTheIntactPreviousOneIsPlayed
     PlayOnce("a save is too large to be read, and is kept as " + File("gzk2.sav.unread1"));
     EXPECT_EQ(fs::file_size(File("gzk2.sav.unread1")), FORTY_GIGABYTES);
     fs::remove(File("gzk2.sav.unread1"));
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 TEST_F(HostileSaveFolderTest, WhateverIsLeftUnderTheNewSavesNameTheSaveIsWrittenInTheFolder) {
@@ -97,7 +85,7 @@ TEST_F(HostileSaveFolderTest, WhateverIsLeftUnderTheNewSavesNameTheSaveIsWritten
         PlayOnce(error.empty() ? error : error + File("gzk2new.sav.unread1"));
         EXPECT_EQ(elsewhere.Read("theirs"), "keep");
         fs::remove_all(File("gzk2new.sav.unread1"));
-        ExpectProgressKept();
+        real.ExpectProgressKept();
     }
 }
 
@@ -131,12 +119,11 @@ TEST_F(HostileSaveFolderTest, NoEntryUnderTheCurrentOrPreviousSavesNameBlocksASa
             PlayOnce(entry.kept.empty() ? "" : entry.kept + ", and is kept as " + File(name) + ".unread1");
             // Each later run must save too.
             PlayOnce("");
-            ++runs;
             EXPECT_EQ(elsewhere.Read("theirs"), "keep");
             EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator{}), 1)
                 << "nothing written beside it";
             fs::remove_all(File(std::string(name) + ".unread1"));
-            ExpectProgressKept();
+            real.ExpectProgressKept(2);
         }
     }
 }
@@ -168,7 +155,7 @@ TEST_F(HostileSaveFolderTest, ALinkToAnotherSaveIsSetAsideAndNeverTakesThePlayer
     EXPECT_EQ(engine::files::read(target), theirs);
     EXPECT_EQ(fs::read_symlink(File("gzk2new.sav.unread1")), target);
     fs::remove(File("gzk2new.sav.unread1"));
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 TEST_F(HostileSaveFolderTest, AStartThatGivesUpLeavesTheFolderAsItWas) {
@@ -238,7 +225,7 @@ TEST_F(HostileSaveFolderTest, ASaveThatMayNotBeReadStopsTheGameWithEveryFileLeft
 
 TEST_F(HostileSaveFolderTest, ASaveFolderRemovedWhileTheGameRunsIsMadeAgainForTheNextSave) {
     PlayOnce("", [&] { fs::remove_all(real.SaveFolder()); });
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 TEST_F(HostileSaveFolderTest, AFolderMadeAgainAndTakenByASecondCopyIsLeftToIt) {
@@ -261,7 +248,7 @@ TEST_F(HostileSaveFolderTest, AFolderMadeAgainAndTakenByASecondCopyIsLeftToIt) {
     second->Signal(SIGTERM);
     EXPECT_EQ(second->Wait(), EXIT_SUCCESS) << second->Errors();
     EXPECT_THAT(second->Errors(), testing::Not(HasSubstr("Error"))) << second->Errors();
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 TEST_F(HostileSaveFolderTest, ASecondCopyIsRefusedWhateverTheFoldersPermissions) {
@@ -282,7 +269,7 @@ TEST_F(HostileSaveFolderTest, ASecondCopyIsRefusedWhateverTheFoldersPermissions)
         EXPECT_EQ(first->Wait(), EXIT_SUCCESS) << first->Errors();
         EXPECT_THAT(first->Errors(), testing::Not(HasSubstr("Error"))) << first->Errors();
         fs::permissions(real.SaveFolder(), fs::perms::owner_all);
-        ExpectProgressKept();
+        real.ExpectProgressKept();
     }
 }
 

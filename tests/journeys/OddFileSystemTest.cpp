@@ -30,7 +30,6 @@ protected:
         real.twin.StartAsReturningPlayer();
         real.TakeSaveFromTwin();
         EXPECT_TRUE(fs::exists(File("gzk2previous.sav")));
-        runs = real.twin.Save().nb_runs;
     }
 
     std::string File(const std::string& name) const { return real.SaveFolder() + name; }
@@ -74,18 +73,7 @@ protected:
         return errors;
     }
 
-    /// The progress is all there, and the real game's run was saved.
-    void ExpectProgressKept() {
-        real.GiveSaveToTwin();
-        real.twin.LaunchUntilSaveLoaded();
-        EXPECT_EQ(real.twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
-        EXPECT_EQ(real.twin.Save().nb_runs, runs + 2) << "the real game's run and the twin's";
-        // The twin's own run is not saved.
-        runs = real.twin.Save().nb_runs - 1;
-    }
-
     RealGame real;
-    int runs = 0;
 };
 
 } // namespace
@@ -100,7 +88,7 @@ TEST_F(OddFileSystemTest, AStartAndAQuitWithEveryCallInterruptedOncePlayAsIfNoth
     EXPECT_FALSE(fs::exists(File("gzk2new.sav")));
     EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), latest) << "the copies did not turn";
     real.starter.clear();
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 // Where the file system can't promise that a move replaces nothing, a damaged copy is set aside under a second name
@@ -127,7 +115,7 @@ TEST_F(OddFileSystemTest, ASetAsideWithEveryCallInterruptedOnceDoesWhatItDoesUnd
     EXPECT_EQ(engine::files::read(File("gzk2.sav.unread1")), (engine::Bytes{'b', 'a', 'd'}));
     EXPECT_TRUE(fs::is_directory(File("gzk2new.sav.unread1/inside")));
     real.starter.clear();
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }
 
 // Some file systems have no flush for folders, and say so when asked: a save there lands and says nothing, whether the
@@ -143,7 +131,7 @@ TEST_F(OddFileSystemTest, AQuitOnAFileSystemWithoutFlushForFoldersSavesAndSaysNo
             EXPECT_EQ(PlayOnce(), "");
             EXPECT_EQ(engine::files::read(File("gzk2previous.sav")), latest) << "the copies did not turn";
             real.starter.clear();
-            ExpectProgressKept();
+            real.ExpectProgressKept();
         }
     }
 }
@@ -158,5 +146,5 @@ TEST_F(OddFileSystemTest, AStartWithEveryCallOnItsDataInterruptedOnceSaysNothing
     real.starter = Tracer({INTERRUPTIONS}, paths);
     EXPECT_EQ(PlayOnce(), "");
     real.starter.clear();
-    ExpectProgressKept();
+    real.ExpectProgressKept();
 }

@@ -96,11 +96,20 @@ void RealGame::TakeSaveFromTwin() {
     twin->EnterBackground();
     twin->EnterForeground();
     Mirror(twin.SaveFolder().Path(), SaveFolder());
+    _runs = twin.Save().nb_runs;
 }
 
 void RealGame::GiveSaveToTwin() {
     twin.Kill();
     Mirror(SaveFolder(), twin.SaveFolder().Path());
+}
+
+void RealGame::ExpectProgressKept(int runs) {
+    GiveSaveToTwin();
+    twin.LaunchUntilSaveLoaded();
+    EXPECT_EQ(twin.Save().GetNbCompletedLevels(), GameDriver::NB_OPENING_LEVELS);
+    EXPECT_EQ(twin.Save().nb_runs, _runs + runs + 1) << "the real game's runs and the twin's";
+    _runs = twin.Save().nb_runs - 1;
 }
 
 void RealGame::TakeSaveAndAnOlderCopy() {

@@ -59,6 +59,10 @@ public:
     /// pack as the copy before it.
     void TakeSaveAndAnOlderCopy();
 
+    /// Gives the twin the player's files, and expects it to find the returning player's progress all there, with the
+    /// real game's runs since the last time that the twin took or was given the save counted: `runs` of them.
+    void ExpectProgressKept(int runs = 1);
+
     /// The words of a tracer that makes the first call of `calls` on the save file `name` fail with `error` in each
     /// thread, and no other call anywhere. `options` go first: "-p" and the game's id join a game that runs.
     ChildProcess::Words FailingFirstCall(const std::string& name, const std::string& calls, const std::string& error,
@@ -76,6 +80,8 @@ public:
 private:
     std::function<bool()> _Shows(const std::function<engine::Rect()>& part);
 
+    /// The runs that the save counted when the twin last had it, less the twin's own, which is never saved.
+    int _runs = 0;
     TempFolder _home;
     std::optional<VirtualDisplay> _display;
 };
