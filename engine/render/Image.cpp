@@ -2,8 +2,6 @@
 
 #include <stb_image_write.h>
 
-#include <new>
-
 namespace engine {
 namespace {
 
@@ -45,12 +43,6 @@ std::string whyUnread(files::ReadFailure failure, const std::string& systemReaso
     return "it is not a file that can be read";
 }
 
-/// A file that can be read but not held is no damage: once memory is free, it may well be read.
-std::string noMemoryToRead(const std::string& file) {
-    const std::optional<std::uint64_t> size = files::size(file);
-    return size ? "there is no memory for its " + std::to_string(*size) + " bytes" : "there is no memory to read it";
-}
-
 } // namespace
 
 std::size_t Image::byteCount(int width, int height) {
@@ -64,12 +56,7 @@ Image Image::blank(int width, int height) {
 Image Image::load(const std::string& file, int largestSide, std::string* error) {
     files::ReadFailure failure = files::ReadFailure::Missing;
     std::string systemReason;
-    std::optional<Bytes> encoded;
-    try {
-        encoded = files::read(file, files::MAX_DATA_FILE_SIZE, &failure, &systemReason);
-    } catch (const std::bad_alloc&) {
-        systemReason = noMemoryToRead(file);
-    }
+    const std::optional<Bytes> encoded = files::read(file, files::MAX_DATA_FILE_SIZE, &failure, &systemReason);
     if (!encoded || encoded->empty()) {
         if (error)
             *error =

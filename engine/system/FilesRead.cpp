@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <string>
 
 // Reading a whole file, at the level of descriptors: a read knows its bound before it asks for memory.
 namespace engine::files {
@@ -37,6 +39,8 @@ ReadFailure failureOf(int error, Links links) {
 struct Refusal {
     ReadFailure failure;
     int error = 0;
+    /// The reason in words of our own, where the system gave no number.
+    std::string words;
 };
 
 Refusal refusalOf(int error, Links links) {
@@ -146,7 +150,14 @@ std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Lin
         refusal = {ReadFailure::TooLarge};
         return std::nullopt;
     }
-    return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), refusal);
+    // The bound keeps what a read asks for within what a data file may hold, and still the system may have no memory
+    // for it: that is its own trouble, as a failing disk is, and the file may well be read once memory is free.
+    try {
+        return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), refusal);
+    } catch (const std::bad_alloc&) {
+        refusal = {ReadFailure::Failed, 0, "there is no memory for its " + std::to_string(info.st_size) + " bytes"};
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -160,6 +171,8 @@ std::optional<Bytes> read(const std::string& path, std::uint64_t limit, ReadFail
             *failure = refusal.failure;
         if (why && refusal.error != 0)
             *why = std::strerror(refusal.error);
+        else if (why && !refusal.words.empty())
+            *why = refusal.words;
     }
     return bytes;
 }
