@@ -1,5 +1,6 @@
 #include "engine/system/Files.h"
 
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <sys/stat.h>
@@ -23,11 +24,6 @@ std::string asFolder(std::string path) {
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path;
-}
-
-std::optional<struct stat> statusOf(const std::string& path) {
-    struct stat status {};
-    return uninterrupted(::stat, path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
 bool isFile(const std::string& path) {
@@ -83,8 +79,7 @@ bool exists(const std::string& path) {
 
 // A name that can't be looked at may hold anything.
 bool isTaken(const std::string& path) {
-    struct stat entry {};
-    return uninterrupted(::lstat, path.c_str(), &entry) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    return statusOf(path, Links::Refused) || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::uint64_t> size(const std::string& path) {

@@ -1,5 +1,5 @@
 #include "engine/system/Files.h"
-#include "engine/system/Uninterrupted.h"
+#include "engine/system/Status.h"
 
 #include <sys/stat.h>
 
@@ -27,17 +27,17 @@ Entry entryOf(mode_t mode) {
 } // namespace
 
 std::optional<Look> lookAt(const std::string& path, std::string* why) {
-    struct stat entry {};
-    if (uninterrupted(::lstat, path.c_str(), &entry) != 0) {
+    const std::optional<struct stat> entry = statusOf(path, Links::Refused);
+    if (!entry) {
         if (errno == ENOENT || errno == ENOTDIR)
             return Look{};
         if (why)
             *why = std::strerror(errno);
         return std::nullopt;
     }
-    return Look{entryOf(entry.st_mode),
-                {static_cast<std::uint64_t>(entry.st_dev), static_cast<std::uint64_t>(entry.st_ino),
-                 static_cast<std::uint64_t>(entry.st_size), nanoseconds(entry.st_mtim), nanoseconds(entry.st_ctim)}};
+    return Look{entryOf(entry->st_mode),
+                {static_cast<std::uint64_t>(entry->st_dev), static_cast<std::uint64_t>(entry->st_ino),
+                 static_cast<std::uint64_t>(entry->st_size), nanoseconds(entry->st_mtim), nanoseconds(entry->st_ctim)}};
 }
 
 std::optional<Entry> entryAt(const std::string& path, std::string* why) {

@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
@@ -99,10 +100,10 @@ MoveOntoFree renameOntoFree(const std::string& from, const std::string& to, std:
     // Only a system or a file system that can't promise to replace nothing goes on.
     if (error != ENOSYS && error != EINVAL)
         return fail(why, error);
-    struct stat entry {};
-    if (uninterrupted(::lstat, from.c_str(), &entry) != 0)
+    const std::optional<struct stat> entry = statusOf(from, Links::Refused);
+    if (!entry)
         return fail(why, errno);
-    return S_ISDIR(entry.st_mode) ? moveFolderOntoFree(from, to, why) : linkOntoFree(from, to, why);
+    return S_ISDIR(entry->st_mode) ? moveFolderOntoFree(from, to, why) : linkOntoFree(from, to, why);
 }
 
 } // namespace engine::files

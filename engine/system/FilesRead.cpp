@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
@@ -47,29 +48,25 @@ Refusal refusalOf(int error, Links links) {
     return {failureOf(error, links), error};
 }
 
-bool statEntry(const std::string& path, Links links, struct stat& entry) {
-    return uninterrupted(links == Links::Refused ? ::lstat : ::stat, path.c_str(), &entry) == 0;
-}
-
 // An absolute path is taken as it is, and anything under it that is no plain file is damage. Under the search paths
 // only a plain file counts and anything else is passed over, but a look that the system could not make stops the
 // search, as the file may lie behind it.
 std::optional<std::string> locate(const std::string& path, Links links, Refusal& refusal) {
-    struct stat entry {};
     if (path.starts_with('/')) {
-        if (!statEntry(path, links, entry)) {
+        const std::optional<struct stat> entry = statusOf(path, links);
+        if (!entry) {
             refusal = refusalOf(errno, links);
             return std::nullopt;
         }
-        if (S_ISREG(entry.st_mode))
+        if (S_ISREG(entry->st_mode))
             return path;
         refusal = {ReadFailure::Damaged};
         return std::nullopt;
     }
     for (const std::string& folder : getSearchPaths()) {
         const std::string candidate = folder + path;
-        if (statEntry(candidate, links, entry)) {
-            if (S_ISREG(entry.st_mode))
+        if (const std::optional<struct stat> entry = statusOf(candidate, links)) {
+            if (S_ISREG(entry->st_mode))
                 return candidate;
         } else if (failureOf(errno, links) == ReadFailure::Failed) {
             refusal = refusalOf(errno, links);
@@ -87,10 +84,10 @@ std::optional<std::string> locate(const std::string& path, Links links, Refusal&
 Refusal refusalOfOpen(const std::string& path, Links links, int error) {
     if (error != ELOOP && error != ENXIO && error != ENODEV && error != EISDIR)
         return refusalOf(error, links);
-    struct stat entry {};
-    if (!statEntry(path, links, entry))
+    const std::optional<struct stat> entry = statusOf(path, links);
+    if (!entry)
         return refusalOf(errno, links);
-    return S_ISREG(entry.st_mode) ? Refusal{ReadFailure::Failed, error} : Refusal{ReadFailure::Damaged};
+    return S_ISREG(entry->st_mode) ? Refusal{ReadFailure::Failed, error} : Refusal{ReadFailure::Damaged};
 }
 
 // One byte more than the bound, so that reading it shows the file to be too large; no bound at all stays no bound.
@@ -137,25 +134,25 @@ std::optional<Bytes> readWhole(const std::string& path, std::uint64_t limit, Lin
         refusal = refusalOfOpen(*found, links, errno);
         return std::nullopt;
     }
-    struct stat info {};
-    if (uninterrupted(::fstat, file.get(), &info) != 0) {
+    const std::optional<struct stat> info = statusOf(file.get());
+    if (!info) {
         refusal = {ReadFailure::Failed, errno};
         return std::nullopt;
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info->st_mode)) {
         refusal = {ReadFailure::Damaged};
         return std::nullopt;
     }
-    if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    if (static_cast<std::uint64_t>(info->st_size) > limit) {
         refusal = {ReadFailure::TooLarge};
         return std::nullopt;
     }
     // The bound keeps what a read asks for within what a data file may hold, and still the system may have no memory
     // for it: that is its own trouble, as a failing disk is, and the file may well be read once memory is free.
     try {
-        return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info.st_size), refusal);
+        return readAtMost(file.get(), limit, static_cast<std::uint64_t>(info->st_size), refusal);
     } catch (const std::bad_alloc&) {
-        refusal = {ReadFailure::Failed, 0, "there is no memory for its " + std::to_string(info.st_size) + " bytes"};
+        refusal = {ReadFailure::Failed, 0, "there is no memory for its " + std::to_string(info->st_size) + " bytes"};
         return std::nullopt;
     }
 }

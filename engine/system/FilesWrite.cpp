@@ -1,5 +1,6 @@
 #include "engine/system/Descriptor.h"
 #include "engine/system/Files.h"
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
@@ -21,12 +22,12 @@ bool fail(std::string* why, int error) {
 
 // A name that holds a folder or a device is not the caller's to remove; everything else under it goes.
 bool clearName(const std::string& path, std::string* why) {
-    struct stat entry {};
-    if (uninterrupted(::lstat, path.c_str(), &entry) != 0)
+    const std::optional<struct stat> entry = statusOf(path, Links::Refused);
+    if (!entry)
         return errno == ENOENT || fail(why, errno);
-    if (S_ISDIR(entry.st_mode))
+    if (S_ISDIR(entry->st_mode))
         return fail(why, EISDIR);
-    if (S_ISCHR(entry.st_mode) || S_ISBLK(entry.st_mode))
+    if (S_ISCHR(entry->st_mode) || S_ISBLK(entry->st_mode))
         return fail(why, EEXIST);
     return uninterrupted(::unlink, path.c_str()) == 0 || errno == ENOENT || fail(why, errno);
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/FolderLock.h"
 
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 namespace {
 
+namespace files = engine::files;
 using engine::files::uninterrupted;
 
 // The folder is opened only as a place, which needs no right to list it: a folder that may be written but not read is
@@ -32,17 +34,6 @@ bool IsLockMissingFromFileSystem(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
-std::optional<struct stat> Status(int descriptor) {
-    struct stat status {};
-    return uninterrupted(::fstat, descriptor, &status) == 0 ? std::optional(status) : std::nullopt;
-}
-
-std::optional<struct stat> Status(const std::string& path, bool followLink) {
-    struct stat status {};
-    return uninterrupted(followLink ? ::stat : ::lstat, path.c_str(), &status) == 0 ? std::optional(status)
-                                                                                    : std::nullopt;
-}
-
 } // namespace
 
 FolderLock::FolderLock(const std::string& folder) : _folder(folder) {
@@ -57,8 +48,8 @@ FolderLock::~FolderLock() {
 }
 
 std::optional<bool> FolderLock::IsInPlace(std::string& why) const {
-    const auto folder = Status(_folder, true);
-    const auto file = folder ? Status(GetFile(), false) : std::nullopt;
+    const auto folder = files::statusOf(_folder);
+    const auto file = folder ? files::statusOf(GetFile(), files::Links::Refused) : std::nullopt;
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR)
             return false;
@@ -76,7 +67,7 @@ void FolderLock::_Take() {
 
 bool FolderLock::_Open() {
     _folder_descriptor = uninterrupted(::open, _folder.c_str(), FOLDER_FLAGS);
-    const auto folder = _folder_descriptor >= 0 ? Status(_folder_descriptor) : std::nullopt;
+    const auto folder = _folder_descriptor >= 0 ? files::statusOf(_folder_descriptor) : std::nullopt;
     if (!folder) {
         _Fail("cannot open its folder: " + SystemReason(errno));
         return false;
@@ -86,11 +77,11 @@ bool FolderLock::_Open() {
     _descriptor = uninterrupted(::openat, _folder_descriptor, FILE_NAME, FILE_FLAGS, FILE_MODE);
     if (_descriptor < 0) {
         const int error = errno;
-        const auto entry = Status(GetFile(), false);
+        const auto entry = files::statusOf(GetFile(), files::Links::Refused);
         _Fail(error == ELOOP && entry && S_ISLNK(entry->st_mode) ? "it is a link" : SystemReason(error));
         return false;
     }
-    const auto file = Status(_descriptor);
+    const auto file = files::statusOf(_descriptor);
     if (!file || !S_ISREG(file->st_mode)) {
         _Fail(file ? "it is not a plain file" : SystemReason(errno));
         return false;

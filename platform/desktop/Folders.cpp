@@ -1,6 +1,6 @@
 #include "platform/desktop/Folders.h"
 
-#include "engine/system/Uninterrupted.h"
+#include "engine/system/Status.h"
 
 #include <sys/stat.h>
 
@@ -26,8 +26,8 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 
 /// A look that a signal interrupts is made again, as the library's own look would take it for no folder.
 bool IsFolder(const fs::path& path) {
-    struct stat status {};
-    return engine::files::uninterrupted(::stat, path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    const std::optional<struct stat> status = engine::files::statusOf(path);
+    return status && S_ISDIR(status->st_mode);
 }
 
 std::string DataFolder(const fs::path& executable) {

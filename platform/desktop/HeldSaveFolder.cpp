@@ -2,6 +2,7 @@
 
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
+#include "engine/system/Status.h"
 #include "engine/system/Uninterrupted.h"
 
 #include <sys/stat.h>
@@ -17,12 +18,11 @@ namespace fs = std::filesystem;
 using engine::files::uninterrupted;
 
 /// Nothing when the system could not look, and `error` then receives its reason.
-std::optional<struct stat> Status(const fs::path& path, bool followLink, int& error) {
-    struct stat status {};
-    if (uninterrupted(followLink ? ::stat : ::lstat, path.c_str(), &status) == 0)
-        return status;
-    error = errno;
-    return std::nullopt;
+std::optional<struct stat> Status(const fs::path& path, engine::files::Links links, int& error) {
+    const std::optional<struct stat> status = engine::files::statusOf(path, links);
+    if (!status)
+        error = errno;
+    return status;
 }
 
 bool IsNothingThere(int error) {
@@ -37,10 +37,10 @@ std::optional<std::string> FindObstacle(fs::path path) {
         if (!path.has_filename())
             continue;
         int error = 0;
-        const std::optional<struct stat> entry = Status(path, false, error);
+        const std::optional<struct stat> entry = Status(path, engine::files::Links::Refused, error);
         if (!entry)
             continue;
-        const std::optional<struct stat> target = Status(path, true, error);
+        const std::optional<struct stat> target = Status(path, engine::files::Links::Followed, error);
         if (target && S_ISDIR(target->st_mode))
             return std::nullopt;
         if (!S_ISLNK(entry->st_mode))
@@ -96,7 +96,7 @@ std::optional<std::string> HeldSaveFolder::Make(const std::string& path) {
     std::optional<int> error = MakeFolders(folder.has_filename() ? folder : folder.parent_path());
     if (!error) {
         int lookError = 0;
-        const std::optional<struct stat> made = Status(folder, true, lookError);
+        const std::optional<struct stat> made = Status(folder, engine::files::Links::Followed, lookError);
         if (made && S_ISDIR(made->st_mode))
             return std::nullopt;
         if (!made)
